@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <memory>
+
+class QSettings;
+
+namespace finvora {
+
+/// The per-user settings store: text values under application, section and key.
+class Configuracoes
+{
+public:
+    static inline const QString AplicacaoPadrao = QStringLiteral("Finvora");
+
+    virtual ~Configuracoes() = default;
+    /// The stored value, or `padrao` when the key was never written; a stored "" stays "".
+    virtual QString ler(const QString &secao, const QString &chave, const QString &padrao,
+                        const QString &aplicacao = AplicacaoPadrao) = 0;
+    /// Stores the value at once; false when the store could not be written.
+    virtual bool gravar(const QString &secao, const QString &chave, const QString &valor,
+                        const QString &aplicacao = AplicacaoPadrao) = 0;
+};
+
+/// The store over QSettings, one INI file per application name. With no folder it is the
+/// user's own configuration folder; tests give a folder of their own.
+class ConfiguracoesQSettings final : public Configuracoes
+{
+public:
+    explicit ConfiguracoesQSettings(QString pasta = {});
+    ~ConfiguracoesQSettings() override;
+    QString ler(const QString &secao, const QString &chave, const QString &padrao, const QString &aplicacao) override;
+    bool gravar(const QString &secao, const QString &chave, const QString &valor, const QString &aplicacao) override;
+    QString arquivo(const QString &aplicacao = AplicacaoPadrao);
+
+private:
+    QSettings &settings(const QString &aplicacao);
+    QString m_pasta;
+    std::map<QString, std::unique_ptr<QSettings>> m_abertos;
+};
+
+} // namespace finvora

@@ -1,0 +1,29 @@
+#pragma once
+#include <QSaveFile>
+#include <QString>
+
+namespace finvora {
+
+/// Writes an export file: Windows-1252 text with CR LF line ends, into a temporary file that
+/// takes the final name only when `concluir` succeeds, so no partial file is ever left.
+class EscritorTexto
+{
+public:
+    explicit EscritorTexto(const QString &caminho);
+    /// False (with `erro()`) when the file cannot be created.
+    bool abrir();
+    void escrever(const QString &texto);
+    void linha(const QString &texto = {});
+    /// Writes what remains and gives the file its name; false (with `erro()`) on any failure.
+    bool concluir();
+    QString erro() const { return m_erro; }
+
+private:
+    void descarregar();
+    QSaveFile m_arquivo;
+    QString m_pendente;
+    QString m_erro;
+    bool m_falhou = false;
+};
+
+} // namespace finvora

@@ -1,0 +1,5 @@
+#include "resources/recursos.h"
+
+namespace finvora {
+void iniciarRecursos() {}
+} // namespace finvora
