@@ -34,8 +34,8 @@ QString ConfiguracoesQSettings::arquivo(const QString &aplicacao)
     return settings(aplicacao).fileName();
 }
 
-QString ConfiguracoesQSettings::ler(const QString &secao, const QString &chave, const QString &padrao,
-                                    const QString &aplicacao)
+QString ConfiguracoesQSettings::lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                                         const QString &padrao)
 {
     QSettings &s = settings(aplicacao);
     s.sync();  // another window (or program) may have written since
@@ -45,8 +45,8 @@ QString ConfiguracoesQSettings::ler(const QString &secao, const QString &chave, 
     return v.toString();
 }
 
-bool ConfiguracoesQSettings::gravar(const QString &secao, const QString &chave, const QString &valor,
-                                    const QString &aplicacao)
+bool ConfiguracoesQSettings::gravarValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                                          const QString &valor)
 {
     QSettings &s = settings(aplicacao);
     s.setValue(chaveCompleta(secao, chave), valor);

@@ -15,11 +15,23 @@ public:
 
     virtual ~Configuracoes() = default;
     /// The stored value, or `padrao` when the key was never written; a stored "" stays "".
-    virtual QString ler(const QString &secao, const QString &chave, const QString &padrao,
-                        const QString &aplicacao = AplicacaoPadrao) = 0;
+    QString ler(const QString &secao, const QString &chave, const QString &padrao,
+                const QString &aplicacao = AplicacaoPadrao)
+    {
+        return lerValor(aplicacao, secao, chave, padrao);
+    }
     /// Stores the value at once; false when the store could not be written.
-    virtual bool gravar(const QString &secao, const QString &chave, const QString &valor,
-                        const QString &aplicacao = AplicacaoPadrao) = 0;
+    bool gravar(const QString &secao, const QString &chave, const QString &valor,
+                const QString &aplicacao = AplicacaoPadrao)
+    {
+        return gravarValor(aplicacao, secao, chave, valor);
+    }
+
+protected:
+    virtual QString lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                             const QString &padrao) = 0;
+    virtual bool gravarValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                             const QString &valor) = 0;
 };
 
 /// The store over QSettings, one INI file per application name. With no folder it is the
@@ -29,9 +41,13 @@ class ConfiguracoesQSettings final : public Configuracoes
 public:
     explicit ConfiguracoesQSettings(QString pasta = {});
     ~ConfiguracoesQSettings() override;
-    QString ler(const QString &secao, const QString &chave, const QString &padrao, const QString &aplicacao) override;
-    bool gravar(const QString &secao, const QString &chave, const QString &valor, const QString &aplicacao) override;
     QString arquivo(const QString &aplicacao = AplicacaoPadrao);
+
+protected:
+    QString lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                     const QString &padrao) override;
+    bool gravarValor(const QString &aplicacao, const QString &secao, const QString &chave,
+                     const QString &valor) override;
 
 private:
     QSettings &settings(const QString &aplicacao);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "foundation/frmcalendario.h"
+#include "foundation/frmcarregando.h"
+#include "support/ambiente.h"
+
+using namespace finvora;
+
+namespace {
+
+TEST(frmcalendario, AbreSempreEmHoje)
+{
+    teste::Ambiente amb(QDate(2026, 12, 17));
+    auto *j = amb.ctx.mostrar<frmcalendario>();
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Calendário"));
+    auto *cal = teste::achar<QCalendarWidget>(*j, "Calendar1");
+    EXPECT_EQ(cal->selectedDate(), QDate(2026, 12, 17));
+    cal->setSelectedDate(QDate(2025, 1, 3));
+    amb.janelas.descarregar(j);
+    teste::processar();
+    amb.relogio.definir(QDateTime(QDate(2027, 1, 2), QTime(8, 0)));
+    EXPECT_EQ(teste::achar<QCalendarWidget>(*amb.ctx.mostrar<frmcalendario>(), "Calendar1")->selectedDate(),
+              QDate(2027, 1, 2));
+}
+
+TEST(Progresso, MostraTextosPadraoEFechaNoFim)
+{
+    teste::Ambiente amb;
+    {
+        Progresso p(amb.ctx);
+        frmcarregando *j = amb.ctx.achar<frmcarregando>();
+        ASSERT_NE(j, nullptr);
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Carregando"));
+        EXPECT_EQ(j->lbltitulo->text(), QStringLiteral("Varrendo o banco de dados ..."));
+        EXPECT_TRUE(j->lbltexto->text().startsWith(QStringLiteral("O software está vasculhando")));
+        p.definirMaximo(1);
+        p.definir(1);
+        EXPECT_EQ(j->progressobarra->maximum(), 1);
+        EXPECT_EQ(j->progressobarra->value(), 1);
+    }
+    EXPECT_EQ(amb.ctx.achar<frmcarregando>(), nullptr);
+}
+
+TEST(Progresso, DoisCarregamentosSeguidosComTitulosProprios)
+{
+    teste::Ambiente amb;
+    QStringList titulos;
+    for (const QString &t : {QStringLiteral("Carregando contas a pagar"), QStringLiteral("Carregando contas a receber")}) {
+        Progresso p(amb.ctx, t);
+        titulos << amb.ctx.achar<frmcarregando>()->lbltitulo->text();
+        p.definirMaximo(100000);
+        for (int i = 1; i <= 100000; ++i)
+            p.definir(i);
+        EXPECT_EQ(amb.ctx.achar<frmcarregando>()->progressobarra->value(), 100000);  // the last row always shows
+        p.concluir();
+        EXPECT_EQ(amb.ctx.achar<frmcarregando>(), nullptr);
+        teste::processar();
+    }
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Carregando contas a pagar"), QStringLiteral("Carregando contas a receber")}));
+}
+
+TEST(Progresso, MaximoZeroEhIgnoradoEJanelaFechadaNoMeioNaoQuebra)
+{
+    teste::Ambiente amb;
+    Progresso p(amb.ctx);
+    p.definirMaximo(0);
+    EXPECT_EQ(amb.ctx.achar<frmcarregando>()->progressobarra->maximum(), 100);
+    p.definirMaximo(10);
+    amb.janelas.descarregar(amb.ctx.achar<frmcarregando>());
+    teste::processar();
+    for (int i = 1; i <= 10; ++i)
+        p.avancar();  // nothing to update, nothing breaks
+    p.concluir();
+}
+
+TEST(ExecucaoUnica, SegundoCliqueDuranteAExecucao)
+{
+    int execucoes = 0;
+    ExecucaoUnica ignorar;
+    ignorar.executar([&] {
+        ++execucoes;
+        ignorar.executar([&] { ++execucoes; });
+    });
+    EXPECT_EQ(execucoes, 1);
+
+    execucoes = 0;
+    ExecucaoUnica repetir(ExecucaoUnica::Modo::RepetirDepois);
+    repetir.executar([&] {
+        ++execucoes;
+        if (execucoes == 1) {
+            repetir.executar([&] { ++execucoes; });
+            repetir.executar([&] { ++execucoes; });
+        }
+    });
+    EXPECT_EQ(execucoes, 2);  // asked twice meanwhile, run once after
+}
+
+} // namespace
