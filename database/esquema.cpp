@@ -2,11 +2,17 @@
 
 #include <QFile>
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void iniciarRecursoDatabase()
+{
+    Q_INIT_RESOURCE(database);
+}
+
 namespace finvora {
 
 QString esquemaSql()
 {
-    Q_INIT_RESOURCE(database);
+    iniciarRecursoDatabase();
     QFile f(QStringLiteral(":/database/schema.sql"));
     if (!f.open(QIODevice::ReadOnly))
         return {};

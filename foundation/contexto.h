@@ -1,9 +1,14 @@
 #pragma once
+#include <memory>
+
+#include "foundation/estadoprograma.h"
 #include "platform/configuracoes.h"
+#include "platform/impressora.h"
 #include "platform/interacao.h"
 #include "platform/janelas.h"
 #include "platform/relogio.h"
 #include "platform/shell.h"
+#include "foundation/servicos.h"
 
 namespace finvora {
 
@@ -16,6 +21,10 @@ struct Contexto
     Shell &shell;
     Relogio &relogio;
     Janelas &janelas;
+    /// Commands of the other subsystems by name, and the way back to the main window.
+    Servicos servicos{};
+    /// The shared connection, recordsets and program-wide variables.
+    std::shared_ptr<EstadoPrograma> estado = std::make_shared<EstadoPrograma>();
 
     /// The loaded window of type T, created (with this context) when it is not loaded.
     template <class T> T *janela() { return janelas.obter<T>([this] { return new T(*this); }); }
@@ -28,6 +37,9 @@ struct Contexto
     }
     /// The loaded window of type T, or null.
     template <class T> T *achar() const { return janelas.achar<T>(); }
+
+    /// Where printouts go: the default printer; tests send them to a recorder or a PDF file.
+    DestinoImpressao impressao{};
 };
 
 } // namespace finvora

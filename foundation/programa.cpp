@@ -1,11 +1,11 @@
 #include "foundation/programa.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "core/datas.h"
+#include "foundation/frmlogin.h"
 
 namespace finvora {
 
@@ -32,14 +32,8 @@ Programa::~Programa()
 
 void Programa::iniciar()
 {
-    // Until the login window exists, a plain window stands in as the first one.
-    auto *janela = new QLabel(QStringLiteral("Finvora organizando a sua vida financeira!"));
-    janela->setObjectName(QStringLiteral("frmprovisoria"));
-    janela->setWindowTitle(QStringLiteral("Finvora"));
-    janela->setAlignment(Qt::AlignCenter);
-    janela->resize(480, 240);
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->show();
+    // The login window is the first window; its load decides what comes next.
+    m_ctx->janela<frmlogin>()->Form_Load();
 }
 
 } // namespace finvora

@@ -1,0 +1,167 @@
+#include "foundation/c_relatorios.h"
+
+#include <QProgressBar>
+
+#include "platform/escritortexto.h"
+#include "platform/listaview.h"
+
+namespace finvora {
+
+namespace {
+
+constexpr int LarguraPrimeiraColuna = 35;
+
+QStringList titulosDe(const ListaView &lista)
+{
+    QStringList t;
+    for (int c = 0; c < lista.numColunas(); ++c)
+        t << lista.tituloColuna(c);
+    return t;
+}
+
+void atualizarLargura(int &largura, qsizetype comprimento, int limite)
+{
+    if (comprimento >= limite)
+        largura = limite;
+    else if (comprimento > largura)
+        largura = int(comprimento);
+}
+
+// The text cut or padded to the column's width, then two spaces.
+void celula(QString &linha, const QString &texto, int largura)
+{
+    if (texto.size() >= largura) {
+        linha += QStringView(texto).left(largura);
+    } else {
+        linha += texto;
+        linha += QString(largura - texto.size(), u' ');
+    }
+    linha += QLatin1StringView("  ");
+}
+
+// Most cells hold nothing to escape: keep them without a copy.
+QString escapar(const QString &texto)
+{
+    for (QChar c : texto)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'"')
+            return texto.toHtmlEscaped();
+    return texto;
+}
+
+} // namespace
+
+void c_relatorios::Progresbar(QWidget *controle)
+{
+    m_barra = qobject_cast<QProgressBar *>(controle);
+    m_barraLigada = !m_barra.isNull();
+    if (m_barraLigada)
+        m_barra->setRange(0, 100);
+}
+
+void c_relatorios::moverBarra(qsizetype linha, qsizetype total)
+{
+    if (!m_barraLigada || m_barra.isNull())
+        return;
+    const int passo = int(linha * 100 / total);
+    if (passo != m_ultimoPasso) {
+        m_ultimoPasso = passo;
+        m_barra->setValue(passo);
+    }
+}
+
+void c_relatorios::zerarBarra(int valor)
+{
+    m_ultimoPasso = -1;
+    if (m_barraLigada && !m_barra.isNull())
+        m_barra->setValue(valor);
+}
+
+bool c_relatorios::Exportar_listaparaTXT(const QString &, const ListaView &lista, bool cabecalho, EscritorTexto &saida)
+{
+    return exportarTXT(titulosDe(lista), lista.linhas(), cabecalho, saida);
+}
+
+bool c_relatorios::Exportar_listaparaHTML(const ListaView &lista, const QString &, const QString &, const QString &,
+                                          EscritorTexto &saida)
+{
+    return exportarHTML(titulosDe(lista), lista.linhas(), saida);
+}
+
+bool c_relatorios::exportarTXT(const QStringList &titulos, const std::vector<LinhaLista> &linhas, bool cabecalho,
+                               EscritorTexto &saida)
+{
+    if (linhas.empty())
+        return false;
+    const int n = int(titulos.size());
+    m_larguras.clear();
+    for (const QString &t : titulos)
+        m_larguras.append(int(t.size()));
+    for (const LinhaLista &l : linhas) {
+        for (int c = 0; c < n; ++c) {
+            const qsizetype comprimento = c < l.textos.size() ? l.textos[c].size() : 0;
+            atualizarLargura(m_larguras[c], comprimento, c == 0 ? LarguraPrimeiraColuna : m_maxLetra);
+        }
+    }
+
+    int larguraLinha = 2;
+    for (int w : m_larguras)
+        larguraLinha += w + 2;
+    QString linha;
+    linha.reserve(larguraLinha);
+    if (cabecalho) {
+        for (int c = 0; c < n; ++c)
+            celula(linha, titulos[c], m_larguras[c]);
+        saida.linha(linha);
+        linha.clear();
+        for (int c = 0; c < n; ++c) {
+            linha += QString(std::max(1, m_larguras[c]), m_letra);
+            linha += QLatin1StringView("  ");
+        }
+        saida.linha(linha);
+    }
+    const qsizetype total = qsizetype(linhas.size());
+    qsizetype numero = 0;
+    for (const LinhaLista &l : linhas) {
+        linha.clear();
+        for (int c = 0; c < n; ++c)
+            celula(linha, l.texto(c), m_larguras[c]);
+        saida.linha(linha);
+        moverBarra(++numero, total);
+    }
+    zerarBarra(0);
+    return true;
+}
+
+bool c_relatorios::exportarHTML(const QStringList &titulos, const std::vector<LinhaLista> &linhas, EscritorTexto &saida)
+{
+    if (linhas.empty())
+        return false;
+    const int n = int(titulos.size());
+    saida.linha(QStringLiteral("<table border='2' align='center'>"));
+    saida.linha();
+    saida.linha(QStringLiteral("<tr>"));
+    for (int c = 0; c < n; ++c)
+        saida.linha(QLatin1StringView("<TH nowrap bgcolor='#FFFFCC'>") + escapar(titulos[c])
+                    + QLatin1StringView("</th>"));
+    saida.linha(QStringLiteral("</tr>"));
+    const qsizetype total = qsizetype(linhas.size());
+    qsizetype numero = 0;
+    QString bloco;
+    for (const LinhaLista &l : linhas) {
+        bloco.clear();
+        bloco += QLatin1StringView("<tr>\r\n");
+        for (int c = 0; c < n; ++c) {
+            bloco += QLatin1StringView("<td nowrap>");
+            bloco += escapar(l.texto(c));
+            bloco += QLatin1StringView("&nbsp;</td>\r\n");
+        }
+        bloco += QLatin1StringView("</tr>\r\n");
+        saida.escrever(bloco);
+        moverBarra(++numero, total);
+    }
+    saida.linha(QStringLiteral("</table>"));
+    zerarBarra(1);
+    return true;
+}
+
+} // namespace finvora

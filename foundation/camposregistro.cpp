@@ -1,0 +1,306 @@
+#include "foundation/camposregistro.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "core/datas.h"
+#include "core/dinheiro.h"
+#include "foundation/contexto.h"
+#include "foundation/modfuncbasicas.h"
+
+namespace finvora {
+
+// ---- CampoData
+
+CampoData::CampoData(QWidget *parent) : QWidget(parent)
+{
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    m_editor = new QLineEdit(this);
+    m_editor->setObjectName(QStringLiteral("editor"));
+    m_editor->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    m_botao = new QToolButton(this);
+    m_botao->setObjectName(QStringLiteral("calendario"));
+    m_botao->setText(QStringLiteral("▾"));
+    m_botao->setToolTip(QStringLiteral("Calendário"));
+    m_botao->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(m_editor);
+    l->addWidget(m_botao);
+    setFocusProxy(m_editor);
+    connect(m_editor, &QLineEdit::editingFinished, this, &CampoData::confirmarTexto);
+    connect(m_botao, &QToolButton::clicked, this, &CampoData::abrirCalendario);
+}
+
+QString CampoData::texto() const
+{
+    return dataParaMostrar(m_data);
+}
+
+void CampoData::setTexto(const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) {
+        setData(QDate());
+        return;
+    }
+    const QDate d = dataDeMostrada(texto);
+    if (d.isValid())
+        setData(d);
+}
+
+void CampoData::setData(const QDate &d)
+{
+    const bool mudou = d != m_data;
+    m_data = d.isValid() ? d : QDate();
+    m_editor->setText(dataParaMostrar(m_data));
+    if (mudou)
+        emit dataAlterada(m_data);
+}
+
+void CampoData::confirmarTexto()
+{
+    // A typed text that is no date gives the field back its last date.
+    setTexto(m_editor->text());
+    m_editor->setText(dataParaMostrar(m_data));
+}
+
+void CampoData::abrirCalendario()
+{
+    if (!m_popup) {
+        m_popup = new QWidget(this, Qt::Popup);
+        auto *l = new QVBoxLayout(m_popup);
+        l->setContentsMargins(0, 0, 0, 0);
+        m_calendario = new QCalendarWidget(m_popup);
+        m_calendario->setObjectName(QStringLiteral("calendarioPopup"));
+        m_calendario->setLocale(localeBR());
+        l->addWidget(m_calendario);
+        connect(m_calendario, &QCalendarWidget::clicked, this, [this](const QDate &d) {
+            setData(d);
+            m_popup->hide();
+            m_editor->setFocus();
+        });
+    }
+    m_calendario->setSelectedDate(m_data.isValid() ? m_data : QDate::currentDate());
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+}
+
+// ---- CamposRegistro
+
+CamposRegistro::CamposRegistro(Contexto &ctx, QWidget *dialogo, Atalhos atalhos)
+    : QObject(dialogo), m_ctx(ctx), m_dialogo(dialogo), m_atalhos(std::move(atalhos))
+{
+    // The dialog's own key-down, when no field has the keyboard.
+    dialogo->installEventFilter(this);
+}
+
+QColor CamposRegistro::corFoco()
+{
+    return QColor(255, 255, 192);  // &HC0FFFF
+}
+
+void CamposRegistro::registrar(QWidget *w, Tipo tipo, std::function<void()> aoSair)
+{
+    m_campos.append({tipo, w, std::move(aoSair)});
+    w->installEventFilter(this);
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+    if (auto *data = qobject_cast<CampoData *>(w))
+        data->editor()->installEventFilter(this);
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->viewport()->installEventFilter(this);
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        t->viewport()->installEventFilter(this);
+}
+
+void CamposRegistro::caixaTexto(QLineEdit *c) { registrar(c, Tipo::Texto); }
+void CamposRegistro::caixaTexto(QTextEdit *c) { registrar(c, Tipo::Texto); }
+void CamposRegistro::caixaTexto(QPlainTextEdit *c) { registrar(c, Tipo::Texto); }
+void CamposRegistro::caixaDinheiro(QLineEdit *c, std::function<void()> aoSair) { registrar(c, Tipo::Dinheiro, std::move(aoSair)); }
+void CamposRegistro::campoData(CampoData *c) { registrar(c, Tipo::Data); }
+void CamposRegistro::comboAutoCompletar(QComboBox *c)
+{
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // the program completes by itself, from the first item
+    registrar(c, Tipo::AutoCompletar);
+}
+void CamposRegistro::comboEscolha(QComboBox *c, bool textoDoPrograma)
+{
+    // Refuses typing: only list items can be chosen. The box may still show a saved text.
+    c->setEditable(textoDoPrograma);
+    if (textoDoPrograma) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        c->lineEdit()->setReadOnly(true);
+    }
+    registrar(c, Tipo::Escolha);
+}
+void CamposRegistro::caixaMarcar(QCheckBox *c) { registrar(c, Tipo::Marcar); }
+
+const CamposRegistro::Campo *CamposRegistro::campoDe(QObject *o) const
+{
+    for (const Campo &c : m_campos) {
+        if (c.widget == o)
+            return &c;
+        if (o && o->parent() == c.widget)  // the combo's line edit, the date's editor, a viewport
+            return &c;
+    }
+    return nullptr;
+}
+
+void CamposRegistro::pintar(QWidget *w, bool foco)
+{
+    QWidget *alvo = w;
+    if (auto *d = qobject_cast<CampoData *>(w))
+        alvo = d->editor();
+    QPalette p = alvo->palette();
+    p.setColor(QPalette::Base, foco ? corFoco() : QColor(Qt::white));
+    p.setColor(QPalette::Button, foco ? corFoco() : QColor(Qt::white));
+    alvo->setPalette(p);
+    alvo->setAutoFillBackground(true);
+}
+
+void CamposRegistro::proximoCampo(QWidget *w)
+{
+    // As if the user had pressed Tab, once the current key has been handled.
+    QWidget *alvo = w->focusProxy() ? w->focusProxy() : w;
+    QMetaObject::invokeMethod(
+        alvo, [alvo] { QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier); QApplication::sendEvent(alvo, &tab); },
+        Qt::QueuedConnection);
+}
+
+bool CamposRegistro::aceitaNoDinheiro(const QString &texto, int posicao, QChar c)
+{
+    if (c == QChar(8))
+        return true;
+    const bool digito = c.unicode() >= '0' && c.unicode() <= '9';
+    if (!digito && c != QLatin1Char(',') && c != QLatin1Char('.'))
+        return false;
+    const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+    if (c == QLatin1Char(',') && virgula >= 0)
+        return false;
+    if (virgula >= 0 && texto.size() - virgula - 1 == 2 && posicao >= virgula + 1)
+        return false;
+    return true;
+}
+
+QString CamposRegistro::textoAoSairDoDinheiro(const QString &texto)
+{
+    QString t = formatarValor(texto);
+    if (t.isEmpty() || t.startsWith(QLatin1Char('.')) || t.startsWith(QLatin1Char(',')))
+        t = QStringLiteral("00,00");
+    return formatarValor(t);
+}
+
+namespace {
+bool ehAtalho(const QKeyEvent *k)
+{
+    // Alt alone held with a key; the Alt key's own press is not a shortcut.
+    const int t = k->key();
+    return k->modifiers() == Qt::AltModifier && t != Qt::Key_Alt && t != Qt::Key_Shift && t != Qt::Key_Control
+        && t != Qt::Key_Meta && t != Qt::Key_AltGr;
+}
+} // namespace
+
+bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
+{
+    const auto tipoEvento = e->type();
+    if (tipoEvento != QEvent::KeyPress && tipoEvento != QEvent::KeyRelease && tipoEvento != QEvent::FocusIn
+        && tipoEvento != QEvent::FocusOut)
+        return false;
+
+    if (alvo == m_dialogo) {
+        if (tipoEvento == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (ehAtalho(k) && m_atalhos)
+                m_atalhos(codigoTecla(k));
+        }
+        return false;
+    }
+    const Campo *campo = campoDe(alvo);
+    if (!campo)
+        return false;
+    QWidget *w = campo->widget;
+
+    switch (tipoEvento) {
+    case QEvent::FocusIn:
+        if (campo->tipo == Tipo::Marcar)
+            return false;
+        if (campo->tipo == Tipo::Data)
+            SempreNoTopo(m_ctx, QStringLiteral("desativo"), m_dialogo);
+        pintar(w, true);
+        if (campo->tipo == Tipo::Dinheiro) {
+            auto *le = static_cast<QLineEdit *>(w);
+            le->setText(formatarValor(le->text()));
+        }
+        return false;
+    case QEvent::FocusOut: {
+        if (campo->tipo == Tipo::Marcar)
+            return false;
+        // Focus moving inside the field (a combo's own editor) is not leaving it.
+        QWidget *focado = QApplication::focusWidget();
+        if (focado && (focado == w || w->isAncestorOf(focado)))
+            return false;
+        if (campo->tipo == Tipo::Data)
+            SempreNoTopo(m_ctx, QStringLiteral("ativo"), m_dialogo);
+        pintar(w, false);
+        if (campo->tipo == Tipo::Dinheiro) {
+            auto *le = static_cast<QLineEdit *>(w);
+            le->setText(textoAoSairDoDinheiro(le->text()));
+            if (campo->aoSair)
+                campo->aoSair();
+        }
+        return false;
+    }
+    case QEvent::KeyRelease:
+        if (campo->tipo == Tipo::AutoCompletar)
+            AutoCompletarCombo(codigoTecla(static_cast<QKeyEvent *>(e)), static_cast<QComboBox *>(w));
+        return false;
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (ehAtalho(k)) {
+            if (m_atalhos)
+                m_atalhos(codigoTecla(k));
+            return true;
+        }
+        if (campo->tipo == Tipo::Marcar)
+            return false;
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool multilinha = qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+        if (enter) {
+            proximoCampo(w);
+            // The Enter character itself: refused by money boxes and choice combos; a
+            // multi-line box takes its line break.
+            return !multilinha;
+        }
+        if (campo->tipo == Tipo::Escolha) {
+            // Arrow keys still move through the list; typed characters are refused.
+            return (!k->text().isEmpty() && k->text()[0].isPrint()) || k->key() == Qt::Key_Backspace;
+        }
+        if (campo->tipo == Tipo::Dinheiro) {
+            const QString txt = k->text();
+            if (k->key() == Qt::Key_Backspace)
+                return false;
+            if (txt.isEmpty() || !txt[0].isPrint())
+                return false;  // navigation keys, Delete: not characters
+            auto *le = static_cast<QLineEdit *>(w);
+            const int pos = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            return !aceitaNoDinheiro(le->text(), pos, txt[0]);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace finvora

@@ -1,0 +1,105 @@
+#pragma once
+#include <QDate>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+class QToolButton;
+
+namespace finvora {
+
+struct Contexto;
+
+/// A date field: a date shown and read as "dd/mm/yyyy", or empty for no date, with a
+/// calendar that drops down from its button.
+class CampoData final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CampoData(QWidget *parent = nullptr);
+    /// "dd/mm/yyyy", or "" when no date is chosen.
+    QString texto() const;
+    /// Takes "dd/mm/yyyy" (or "" for no date); other text leaves the field as it was.
+    void setTexto(const QString &texto);
+    QDate data() const { return m_data; }
+    void setData(const QDate &d);
+    void limpar() { setData(QDate()); }
+    QLineEdit *editor() const { return m_editor; }
+    QToolButton *botao() const { return m_botao; }
+    /// Opens the calendar under the field (the dialog is released from the top meanwhile).
+    void abrirCalendario();
+    QCalendarWidget *calendario() const { return m_calendario; }
+
+signals:
+    void dataAlterada(const QDate &data);
+
+private:
+    void confirmarTexto();
+    QLineEdit *m_editor;
+    QToolButton *m_botao;
+    QWidget *m_popup = nullptr;
+    QCalendarWidget *m_calendario = nullptr;
+    QDate m_data;
+};
+
+/// The common behaviour of the fields of every record dialog: the focused field turns light
+/// yellow, Enter moves to the next field, money boxes filter keys and show "#,##0.00", date
+/// fields release the dialog from the top while in use, type-ahead combos complete from their
+/// list, choice combos refuse typing, and Alt+letter goes to the dialog's `atalhos`.
+class CamposRegistro final : public QObject
+{
+    Q_OBJECT
+public:
+    using Atalhos = std::function<void(int codigoTecla)>;
+    CamposRegistro(Contexto &ctx, QWidget *dialogo, Atalhos atalhos);
+
+    void caixaTexto(QLineEdit *caixa);
+    void caixaTexto(QTextEdit *caixa);
+    void caixaTexto(QPlainTextEdit *caixa);
+    /// `aoSair` runs after the leaving steps (the remaining amount of the entry dialogs).
+    void caixaDinheiro(QLineEdit *caixa, std::function<void()> aoSair = {});
+    void campoData(CampoData *campo);
+    void comboAutoCompletar(QComboBox *combo);
+    /// With `textoDoPrograma` the combo can also show a text the program puts in it that is not
+    /// in its list (a stored account, "-"); the user still only chooses from the list.
+    void comboEscolha(QComboBox *combo, bool textoDoPrograma = false);
+    /// Only the Alt shortcuts.
+    void caixaMarcar(QCheckBox *caixa);
+
+    static QColor corFoco();
+
+    /// The money box key filter: whether `caractere` is accepted in a box holding `texto`
+    /// with the caret (or the selection's start) at `posicao`.
+    static bool aceitaNoDinheiro(const QString &texto, int posicao, QChar caractere);
+    /// The money box leaving steps on a text: "" -> "0,00", "," -> "0,00", ",5" -> "0,50".
+    static QString textoAoSairDoDinheiro(const QString &texto);
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
+private:
+    enum class Tipo { Texto, Dinheiro, Data, AutoCompletar, Escolha, Marcar };
+    struct Campo
+    {
+        Tipo tipo;
+        QWidget *widget;
+        std::function<void()> aoSair;
+    };
+    void registrar(QWidget *w, Tipo tipo, std::function<void()> aoSair = {});
+    const Campo *campoDe(QObject *o) const;
+    void pintar(QWidget *w, bool foco);
+    void proximoCampo(QWidget *w);
+
+    Contexto &m_ctx;
+    QWidget *m_dialogo;
+    Atalhos m_atalhos;
+    QList<Campo> m_campos;
+};
+
+} // namespace finvora

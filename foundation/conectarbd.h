@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace finvora {
+
+struct Contexto;
+class ChaveBanco;
+
+/// The file name every caller passes to ConectarBD.
+inline constexpr char16_t ArquivoBanco[] = u"\\dados.fnvdb";
+
+/// (Re)opens the shared connection `ctx.estado->conexao`: a new connection object every call,
+/// opened on the program folder's file when setting RedeLocal is "SemRede", on the path the
+/// setting holds otherwise. Kind "access" or "" opens; any other kind leaves it closed.
+/// Never throws: a failure shows "Ocorreu o seguinte erro ao tentar abrir o banco de dados: …"
+/// and sets the program back to the local file (EmRede "0", RedeLocal "SemRede", BackupID "0").
+/// In local mode a missing file is laid down new from the program's schema.
+void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo);
+/// ConectarBD(ctx, "\dados.fnvdb", ChaveBanco::doPrograma(), "access"): what every window calls.
+void ConectarBD(Contexto &ctx);
+
+/// The full path of the data file ConectarBD would open now (from setting RedeLocal).
+QString caminhoBancoDados(Contexto &ctx, const QString &arquivo = QString::fromUtf16(ArquivoBanco));
+
+/// Closes the shared connection and every other connection of the process (those kept alive
+/// by open recordsets included), so the file can be copied or replaced. Returns how many closed.
+int fecharConexoes(Contexto &ctx);
+
+/// The tables every data file of the program holds.
+QStringList tabelasDoPrograma();
+
+/// Whether the file opens with the program's key, passes an integrity check and holds every
+/// table of the program. On false, `erro` (when given) says why, in Portuguese.
+bool verificarBancoDados(const QString &caminho, QString *erro = nullptr);
+
+/// Lays down a new data file at `caminho` from the program's schema and its rows, written to a
+/// temporary file first and renamed when complete. Never overwrites: false (with `erro`) when
+/// the file exists or cannot be written.
+bool criarBancoDados(const QString &caminho, QString *erro = nullptr);
+
+} // namespace finvora

@@ -1,0 +1,86 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/listaview.h"
+#include "platform/relatoriolista.h"
+
+class QLabel;
+
+namespace finvora {
+
+struct Contexto;
+
+/// What the three list printouts share: the caller hands over a list, a title and a few
+/// caption texts, and Executar turns every shown column of the list into a header field and a
+/// detail field, lets the report walk the list's rows in their current order, and shows the
+/// printout. A form lives for one printout and is never shown itself.
+class FormularioRelatorio : public QWidget
+{
+    Q_OBJECT
+public:
+    ~FormularioRelatorio() override;
+
+    /// The report title, printed in the title field.
+    QString Titulo;
+    /// Twips between two printed columns; 0 means 60.
+    qint16 GapColunas = 0;
+    /// Width and height of the header and detail bands.
+    void setLargura(double twips);
+    void setAltura(double twips);
+    /// The list to print; required before Executar.
+    void setGrid(ListaView *lista);
+    ListaView *Grid() const { return m_grid; }
+
+    /// Builds the fields, runs the report and lets go of the list. Without a list it returns at
+    /// once. Errors are shown here: the report's own (title "Impressão") and a printer failure.
+    /// True when the printout was produced.
+    bool Executar();
+
+    /// The report engine, with the page set-up each caller gives it before Executar.
+    RelatorioLista Relatorio;
+
+    QLabel *lblfiltro = nullptr;
+    QLabel *lblestatus = nullptr;
+    QLabel *lblsumario1 = nullptr;
+    QLabel *lblsumario2 = nullptr;  // none in rlt_impressao
+
+    /// Shows an error of the report: its number and, for unforeseen ones, a description.
+    void mostrarErro(long numero, const QString &descricao = {});
+    /// The texts of the report's own errors, by number.
+    static QString textoErro(long numero);
+
+    static constexpr const char *FormulaPagina = "=Página atual: [Pagina] de [Paginas]";
+
+protected:
+    FormularioRelatorio(Contexto &ctx, QWidget *parent);
+
+    /// The layout event: the column layout on a run's first call, widths and footer texts always.
+    virtual void formatar(bool valor);
+    /// The labels that take the whole usable width.
+    virtual QList<QLabel *> rotulosLarguraTotal() const;
+
+    /// The common design of the bands; the forms change it afterwards.
+    void desenhoComum();
+    QLabel *criarRotulo(const char *nome, const QString &texto);
+    static CampoRelatorio rotulo(const char *nome, double left, double top, double width, double height,
+                                 double tamanho, bool negrito, Qt::Alignment alinhamento);
+    /// Usable width of the page, in whole twips.
+    double larguraUtil() const;
+
+    Contexto &m_ctx;
+
+private:
+    QString valorCampo(const QString &campo) const;
+    CampoRelatorio &elemento(BandaRelatorio &banda, const QString &prefixo, int i);
+    void prepararColuna(int i);
+    /// Copies the texts and pictures of the form's labels into the bands.
+    void copiarRotulos();
+
+    QPointer<ListaView> m_grid;
+    int m_linhaAtual = 1;
+    int m_colunas = 0;
+};
+
+} // namespace finvora

@@ -1,0 +1,183 @@
+#include "foundation/modbackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include "foundation/conectarbd.h"
+#include "foundation/contexto.h"
+#include "foundation/janelaprincipal.h"
+
+namespace finvora {
+
+namespace {
+
+const QString filtroBackup = QStringLiteral("Arquivo de banco de dados(*.fnvdb)|*.fnvdb");
+
+/// Closes the shared recordsets and the connection, then every other connection of the
+/// process, so that the file is held open by nothing. Each step on its own: a recordset that
+/// was never opened is simply passed over.
+void liberarBanco(Contexto &ctx)
+{
+    EstadoPrograma &e = *ctx.estado;
+    auto fechar = [](std::shared_ptr<Recordset> &rs) {
+        try {
+            if (rs)
+                rs->Close();
+        } catch (...) {
+        }
+        rs.reset();
+    };
+    fechar(e.rspagar);
+    fechar(e.rsreceber);
+    fechar(e.rsbancario);
+    try {
+        if (e.conexao)
+            e.conexao->Close();
+    } catch (...) {
+    }
+    e.conexao.reset();
+    fechar(e.rslogininicia);
+    fechar(e.rscliente);
+    fechar(e.rsfornecedor);
+    fechar(e.rscompromisso);
+    fechar(e.rsbanco);
+    fechar(e.rsplanoconta);
+    try {
+        fecharConexoes(ctx);
+    } catch (...) {
+    }
+}
+
+QString nativo(const QString &caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
+
+bool falhar(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+    return false;
+}
+
+} // namespace
+
+bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QString *erro, bool verificar,
+                             bool descartarDiario)
+{
+    QFile fonte(origem);
+    if (!fonte.open(QIODevice::ReadOnly))
+        return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+
+    const QFileInfo infoDestino(destino);
+    const QString pasta = infoDestino.absolutePath();
+    if (!QFileInfo(pasta).isDir())
+        return falhar(erro, QStringLiteral("a pasta \"%1\" não existe.").arg(nativo(pasta)));
+
+    // Beside the target, so that the final rename stays on one file system and is one step.
+    QTemporaryFile temporario(pasta + QLatin1Char('/') + infoDestino.fileName() + QStringLiteral(".XXXXXX.tmp"));
+    temporario.setAutoRemove(true);
+    if (!temporario.open())
+        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), temporario.errorString()));
+
+    QByteArray bloco;
+    while (!fonte.atEnd()) {
+        bloco = fonte.read(1 << 20);
+        if (bloco.isEmpty() && fonte.error() != QFileDevice::NoError)
+            return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+        if (temporario.write(bloco) != bloco.size())
+            return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), temporario.errorString()));
+    }
+    if (fonte.error() != QFileDevice::NoError)
+        return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+    if (!temporario.flush())
+        return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), temporario.errorString()));
+#ifdef Q_OS_UNIX
+    if (::fsync(temporario.handle()) != 0)
+        return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\" no disco.").arg(nativo(destino)));
+#endif
+    const QString caminhoTemporario = temporario.fileName();
+    temporario.close();
+    // The copy is readable as the file it replaces was (or as its source, for a new file).
+    temporario.setPermissions(infoDestino.exists() ? QFile::permissions(destino) : fonte.permissions());
+
+    if (verificar) {
+        QString motivo;
+        if (!verificarBancoDados(caminhoTemporario, &motivo))
+            return falhar(erro, motivo);
+        QFile::remove(caminhoTemporario + QStringLiteral("-journal"));
+    }
+    if (descartarDiario) {
+        // A journal left by the old file would be played back into the new one at the next
+        // opening and damage it.
+        const QString diario = destino + QStringLiteral("-journal");
+        if (QFileInfo::exists(diario) && !QFile::remove(diario))
+            return falhar(erro, QStringLiteral("não foi possível remover o arquivo \"%1\".").arg(nativo(diario)));
+    }
+
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(caminhoTemporario.toStdU16String()),
+                            std::filesystem::path(destino.toStdU16String()), ec);
+    if (ec)
+        return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
+                                .arg(nativo(destino), QString::fromLocal8Bit(ec.message())));
+    temporario.setAutoRemove(false);
+    return true;
+}
+
+void RealizarBackup(Contexto &ctx)
+{
+    const QString destino = ctx.interacao.salvarArquivo(QStringLiteral("Realizar backup do banco de dados"), filtroBackup);
+    if (destino.isEmpty())
+        return;
+    const QString origem = caminhoBancoDados(ctx);
+    liberarBanco(ctx);
+    QString erro;
+    if (copiarBancoComSeguranca(origem, destino, &erro))
+        ctx.interacao.mensagem(QStringLiteral("Backup realizado com sucesso!"), QStringLiteral("Backup"), Botoes::Ok,
+                               Icone::Informacao);
+    else
+        ctx.interacao.erro(erro);
+    ConectarBD(ctx);
+}
+
+void RestaurarBackup(Contexto &ctx)
+{
+    const QString origem = ctx.interacao.abrirArquivo(QStringLiteral("Restaurar backup do banco de dados"), filtroBackup);
+    if (origem.isEmpty())
+        return;
+
+    // Checked before anything is closed: a file that is not a database of the program, was
+    // made with another key or is damaged never replaces the data.
+    QString motivo;
+    if (!verificarBancoDados(origem, &motivo)) {
+        ctx.interacao.mensagem(QStringLiteral("O arquivo escolhido não pode ser restaurado.\n\n") + motivo +
+                                   QStringLiteral("\n\nO banco de dados atual não foi alterado."),
+                               QStringLiteral("Backup"), Botoes::Ok, Icone::Critico);
+        return;
+    }
+
+    const QString destino = caminhoBancoDados(ctx);
+    liberarBanco(ctx);
+    QString erro;
+    if (copiarBancoComSeguranca(origem, destino, &erro, true, true))
+        ctx.interacao.mensagem(QStringLiteral("Backup restaurado com sucesso!"), QStringLiteral("Backup"), Botoes::Ok,
+                               Icone::Informacao);
+    else
+        ctx.interacao.erro(erro);
+    ConectarBD(ctx);
+    ctx.servicos.naPrincipal([](JanelaPrincipal &p) {
+        p.CarregarContasPagar();
+        p.CarregarContasReceber();
+        p.CarregarCaixasBancos();
+    });
+}
+
+} // namespace finvora

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace finvora {
+
+struct Contexto;
+
+/// "Realizar Backup": asks for a file name and copies the database file in use to it (the
+/// network file in network mode). The copy is written beside the target under a temporary
+/// name and renamed over it only when complete; an existing file is replaced without a question.
+void RealizarBackup(Contexto &ctx);
+
+/// "Restaurar Backup": asks for a backup file, checks that it opens with the database key and
+/// holds the program's tables, closes every connection, replaces the database file in use with
+/// it in one step (leaving no journal of the old file beside it), reconnects and reloads the
+/// main window's three lists. A file that fails the check is refused and the data stays.
+void RestaurarBackup(Contexto &ctx);
+
+/// Copies `origem` to `destino` through a temporary file beside `destino` that is renamed over
+/// it when complete, so `destino` is either left as it was or fully replaced. When `verificar`
+/// is set, the complete copy must pass verificarBancoDados before it replaces `destino`; when
+/// `descartarDiario` is set, the journal of the file being replaced is removed just before.
+/// False with a description in `erro` on any failure.
+bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QString *erro,
+                             bool verificar = false, bool descartarDiario = false);
+
+} // namespace finvora

@@ -1,0 +1,914 @@
+#include "platform/bd.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+#include <sodium.h>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <algorithm>
+#include <set>
+
+#include "platform/ini.h"
+#include "platform/pastas.h"
+
+namespace finvora {
+
+namespace {
+
+QString textoUtf8(const unsigned char *p, int n)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(p), n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text rules
+
+bool ascii(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Letters without their accents, for the first level of the order.
+QString semAcentos(const QString &s)
+{
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r.append(c);
+    return r;
+}
+
+int sinal(int v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+int compararAscii(const char *a, int na, const char *b, int nb)
+{
+    const int n = std::min(na, nb);
+    for (int i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z')
+            x = x - 'A' + 'a';
+        if (y >= 'A' && y <= 'Z')
+            y = y - 'A' + 'a';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+bool bytesAscii(const void *p, int n)
+{
+    const auto *b = static_cast<const unsigned char *>(p);
+    for (int i = 0; i < n; ++i)
+        if (b[i] >= 0x80)
+            return false;
+    return true;
+}
+
+int colacao(void *, int na, const void *a, int nb, const void *b)
+{
+    if (bytesAscii(a, na) && bytesAscii(b, nb))
+        return compararAscii(static_cast<const char *>(a), na, static_cast<const char *>(b), nb);
+    return compararTexto(QString::fromUtf8(static_cast<const char *>(a), na),
+                         QString::fromUtf8(static_cast<const char *>(b), nb));
+}
+
+QString argumentoTexto(sqlite3_value *v)
+{
+    return textoUtf8(sqlite3_value_text(v), sqlite3_value_bytes(v));
+}
+
+void funcaoLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    // SQLite passes the pattern first: "x LIKE y" is like(y, x).
+    const QString padrao = argumentoTexto(argv[0]);
+    const QString texto = argumentoTexto(argv[1]);
+    QChar escape;
+    if (argc == 3) {
+        const QString e = argumentoTexto(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    sqlite3_result_int(ctx, textoComo(texto, padrao, escape) ? 1 : 0);
+}
+
+void funcaoCaixa(sqlite3_context *ctx, int, sqlite3_value **argv, bool maiusculas)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString s = argumentoTexto(argv[0]);
+    const QByteArray r = (maiusculas ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
+}
+
+void funcaoUpper(sqlite3_context *c, int n, sqlite3_value **v) { funcaoCaixa(c, n, v, true); }
+void funcaoLower(sqlite3_context *c, int n, sqlite3_value **v) { funcaoCaixa(c, n, v, false); }
+
+// ---------------------------------------------------------------------------------------------
+// Errors in Portuguese
+
+QString descricaoCodigo(int codigo)
+{
+    switch (codigo & 0xff) {
+    case SQLITE_CANTOPEN: return QStringLiteral("Não foi possível abrir o arquivo do banco de dados.");
+    case SQLITE_NOTADB:
+        return QStringLiteral("O arquivo não é um banco de dados válido ou a senha do banco de dados não confere.");
+    case SQLITE_CORRUPT: return QStringLiteral("O arquivo do banco de dados está danificado.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("O banco de dados está bloqueado por outro usuário ou programa.");
+    case SQLITE_READONLY: return QStringLiteral("O banco de dados está aberto somente para leitura.");
+    case SQLITE_FULL: return QStringLiteral("Não há espaço em disco para gravar no banco de dados.");
+    case SQLITE_IOERR: return QStringLiteral("Erro de leitura ou gravação no arquivo do banco de dados.");
+    case SQLITE_PERM: return QStringLiteral("Sem permissão para acessar o arquivo do banco de dados.");
+    case SQLITE_CONSTRAINT: return QStringLiteral("A operação viola uma restrição do banco de dados.");
+    case SQLITE_MISMATCH: return QStringLiteral("Tipo de dado incompatível com o campo.");
+    case SQLITE_TOOBIG: return QStringLiteral("O valor é grande demais para o campo.");
+    case SQLITE_ERROR: return QStringLiteral("Erro no comando do banco de dados.");
+    default: return QStringLiteral("Erro no banco de dados.");
+    }
+}
+
+QString descricaoDetalhada(int codigo, const char *mensagem)
+{
+    const int base = codigo & 0xff;
+    if (base == SQLITE_CONSTRAINT) {
+        const int ext = codigo;
+        if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+            return QStringLiteral("O valor já existe no banco de dados e não pode ser repetido (%1).")
+                .arg(QString::fromUtf8(mensagem));
+        if (ext == SQLITE_CONSTRAINT_NOTNULL)
+            return QStringLiteral("Um campo obrigatório ficou sem valor (%1).").arg(QString::fromUtf8(mensagem));
+    }
+    QString d = descricaoCodigo(codigo);
+    // The engine's own text adds the detail (a table or column name); it never holds the key.
+    if (mensagem && *mensagem && base != SQLITE_NOTADB && base != SQLITE_CANTOPEN)
+        d += QStringLiteral(" (") + QString::fromUtf8(mensagem) + QLatin1Char(')');
+    return d;
+}
+
+[[noreturn]] void falhar(sqlite3 *db, int rc)
+{
+    const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    throw ErroBD(descricaoDetalhada(ext ? ext : rc, db ? sqlite3_errmsg(db) : nullptr), ext ? ext : rc);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+struct Comando
+{
+    sqlite3_stmt *st = nullptr;
+    ~Comando() { sqlite3_finalize(st); }
+};
+
+void preparar(sqlite3 *db, const QString &sql, Comando &c)
+{
+    const QByteArray u = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, u.constData(), int(u.size()), &c.st, nullptr);
+    if (rc != SQLITE_OK)
+        falhar(db, rc);
+    if (!c.st)
+        throw ErroBD(QStringLiteral("O comando do banco de dados está vazio."));
+}
+
+void ligar(sqlite3 *db, sqlite3_stmt *st, const Valores &valores)
+{
+    const int n = sqlite3_bind_parameter_count(st);
+    if (n != valores.size())
+        throw ErroBD(QStringLiteral("O comando espera %1 valor(es) e recebeu %2.").arg(n).arg(valores.size()));
+    for (int i = 0; i < n; ++i) {
+        const QVariant &v = valores.at(i);
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::ULongLong:
+            case QMetaType::ULong:
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            falhar(db, rc);
+    }
+}
+
+QVariant valorColuna(sqlite3_stmt *st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB: {
+        const void *p = sqlite3_column_blob(st, i);
+        return QVariant(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(st, i)));
+    }
+    case SQLITE_NULL: return QVariant();
+    default: {
+        const unsigned char *p = sqlite3_column_text(st, i);
+        return QVariant(textoUtf8(p, sqlite3_column_bytes(st, i)));
+    }
+    }
+}
+
+// A step that fails turns into ErroBD; true while rows come.
+bool passo(sqlite3 *db, sqlite3_stmt *st)
+{
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    falhar(db, rc);
+}
+
+QString aspas(const QString &identificador)
+{
+    QString s = identificador;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+bool identificadorSimples(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+// Every open connection of the process, for fecharTodas().
+QMutex g_mutex;
+std::set<Conexao *> &registro()
+{
+    static std::set<Conexao *> r;
+    return r;
+}
+
+constexpr char ColunaRowid[] = "__finvora_rowid";
+
+} // namespace
+
+// =============================================================================================
+
+ErroBD::ErroBD(const QString &descricao, int codigo)
+    : std::runtime_error(descricao.toStdString()), m_descricao(descricao), m_codigo(codigo)
+{
+}
+
+bool ErroBD::violacaoDeUnicidade() const
+{
+    return m_codigo == SQLITE_CONSTRAINT_UNIQUE || m_codigo == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
+// =============================================================================================
+
+int compararTexto(const QString &a, const QString &b)
+{
+    if (ascii(a) && ascii(b)) {
+        const int r = QString::compare(a, b, Qt::CaseInsensitive);
+        return sinal(r);
+    }
+    // Base letters first, so "ação" sorts beside "acao" and not after "z"; then the accents;
+    // letter case never counts.
+    const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+    if (fa == fb)
+        return 0;
+    const int r = sinal(QString::compare(semAcentos(fa), semAcentos(fb), Qt::CaseSensitive));
+    if (r != 0)
+        return r;
+    return sinal(QString::compare(fa, fb, Qt::CaseSensitive));
+}
+
+bool textoComo(const QString &texto, const QString &padrao, QChar escape)
+{
+    // Compare code points with letter case folded.
+    const QList<uint> t = texto.toCaseFolded().toUcs4();
+    const QList<uint> p = padrao.toCaseFolded().toUcs4();
+    const uint esc = escape.isNull() ? 0xFFFFFFFFu : QString(escape).toCaseFolded().toUcs4().value(0);
+
+    qsizetype ti = 0, pi = 0;
+    qsizetype estrelaP = -1, estrelaT = 0;
+    while (ti < t.size()) {
+        if (pi < p.size()) {
+            const uint c = p[pi];
+            if (c == esc && pi + 1 < p.size()) {
+                if (p[pi + 1] == t[ti]) {
+                    pi += 2;
+                    ++ti;
+                    continue;
+                }
+            } else if (c == '%') {
+                estrelaP = pi++;
+                estrelaT = ti;
+                continue;
+            } else if (c == '_' || c == t[ti]) {
+                ++pi;
+                ++ti;
+                continue;
+            }
+        }
+        if (estrelaP < 0)
+            return false;
+        pi = estrelaP + 1;
+        ti = ++estrelaT;
+    }
+    while (pi < p.size() && p[pi] == '%')
+        ++pi;
+    return pi == p.size();
+}
+
+QString escaparLike(const QString &texto, QChar escape)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == escape)
+            r.append(escape);
+        r.append(c);
+    }
+    return r;
+}
+
+// =============================================================================================
+
+ChaveBanco ChaveBanco::derivar(const QByteArray &senha)
+{
+    ChaveBanco k;
+    if (senha.isEmpty() || sodium_init() < 0)
+        return k;
+    // One salt for every install, so any Finvora opens any data file.
+    static const unsigned char sal[crypto_pwhash_SALTBYTES] = {'F', 'i', 'n', 'v', 'o', 'r', 'a', '.',
+                                                               'd', 'a', 'd', 'o', 's', '.', 'v', '1'};
+    unsigned char chave[32];
+    if (crypto_pwhash(chave, sizeof chave, senha.constData(), quint64(senha.size()), sal,
+                      crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return k;
+    k.m_hex = QByteArray(reinterpret_cast<const char *>(chave), sizeof chave).toHex();
+    sodium_memzero(chave, sizeof chave);
+    return k;
+}
+
+const ChaveBanco &ChaveBanco::doPrograma()
+{
+    static const ChaveBanco chave = [] {
+        const QString arquivo = Pastas::recurso(QStringLiteral("finvora.conf"));
+        QByteArray senha = Ini::ler(arquivo, QStringLiteral("BancoDeDados"), QStringLiteral("Senha"), {}).toUtf8();
+        ChaveBanco k = derivar(senha);
+        sodium_memzero(senha.data(), size_t(senha.size()));
+        return k;
+    }();
+    return chave;
+}
+
+// =============================================================================================
+
+Conexao::Conexao(Privado) {}
+
+Conexao::~Conexao()
+{
+    Close();
+}
+
+std::shared_ptr<Conexao> Conexao::criar()
+{
+    return std::make_shared<Conexao>(Privado{});
+}
+
+std::shared_ptr<Conexao> Conexao::abrirArquivo(const QString &caminho, const ChaveBanco &chave)
+{
+    auto c = criar();
+    c->Open(caminho, chave);
+    return c;
+}
+
+void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarArquivo)
+{
+    Close();
+    if (!chave.valida())
+        throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
+                                    "do programa (finvora.conf)."));
+    if (caminho.isEmpty())
+        throw ErroBD(QStringLiteral("O caminho do banco de dados está vazio."), SQLITE_CANTOPEN);
+    if (!criarArquivo && !QFileInfo(caminho).isFile())
+        throw ErroBD(QStringLiteral("O arquivo do banco de dados \"%1\" não foi encontrado.").arg(caminho),
+                     SQLITE_CANTOPEN);
+
+    sqlite3 *db = nullptr;
+    const QByteArray nome = caminho.toUtf8();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    if (criarArquivo)
+        flags |= SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(nome.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString d = QStringLiteral("Não foi possível abrir o arquivo do banco de dados \"%1\".").arg(caminho);
+        sqlite3_close(db);
+        throw ErroBD(d, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    try {
+        const QByteArray k = QByteArrayLiteral("x'") + chave.m_hex + QByteArrayLiteral("'");
+        rc = sqlite3_key(db, k.constData(), int(k.size()));
+        if (rc != SQLITE_OK)
+            throw ErroBD(QStringLiteral("Não foi possível aplicar a senha do banco de dados."), rc);
+        sqlite3_busy_timeout(db, 5000);
+        const int texto = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+        if (sqlite3_create_collation(db, NomeColacao, SQLITE_UTF8, nullptr, colacao) != SQLITE_OK
+            || sqlite3_create_function(db, "like", 2, texto, nullptr, funcaoLike, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_create_function(db, "like", 3, texto, nullptr, funcaoLike, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_create_function(db, "upper", 1, texto, nullptr, funcaoUpper, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_create_function(db, "lower", 1, texto, nullptr, funcaoLower, nullptr, nullptr) != SQLITE_OK)
+            falhar(db, sqlite3_errcode(db));
+        // A wrong key opens without complaint; the first read tells.
+        Comando c;
+        preparar(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), c);
+        passo(db, c.st);
+        // Backups copy the file and network mode shares it: the journal stays a plain file.
+        Comando j;
+        preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
+        while (passo(db, j.st)) {}
+    } catch (const ErroBD &e) {
+        sqlite3_close(db);
+        if ((e.codigo() & 0xff) == SQLITE_NOTADB)
+            throw ErroBD(QStringLiteral("O arquivo \"%1\" não é um banco de dados válido ou a senha do banco "
+                                        "de dados não confere.").arg(caminho), e.codigo());
+        throw;
+    }
+    m_db = db;
+    m_caminho = caminho;
+    QMutexLocker l(&g_mutex);
+    registro().insert(this);
+}
+
+void Conexao::Close()
+{
+    if (!m_db)
+        return;
+    {
+        QMutexLocker l(&g_mutex);
+        registro().erase(this);
+    }
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+int Conexao::fecharTodas()
+{
+    std::set<Conexao *> abertas;
+    {
+        QMutexLocker l(&g_mutex);
+        abertas = registro();
+    }
+    for (Conexao *c : abertas)
+        c->Close();
+    return int(abertas.size());
+}
+
+int Conexao::abertas()
+{
+    QMutexLocker l(&g_mutex);
+    return int(registro().size());
+}
+
+void Conexao::exigirAberta() const
+{
+    if (!m_db)
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+}
+
+int Conexao::Execute(const QString &sql, const Valores &valores)
+{
+    exigirAberta();
+    Comando c;
+    preparar(m_db, sql, c);
+    ligar(m_db, c.st, valores);
+    while (passo(m_db, c.st)) {}
+    return sqlite3_changes(m_db);
+}
+
+void Conexao::executarScript(const QString &sql)
+{
+    exigirAberta();
+    const QByteArray u = sql.toUtf8();
+    const char *resto = u.constData();
+    while (resto && *resto) {
+        Comando c;
+        const char *proximo = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db, resto, -1, &c.st, &proximo);
+        if (rc != SQLITE_OK)
+            falhar(m_db, rc);
+        resto = proximo;
+        if (!c.st)
+            continue;  // blank text or a comment
+        while (passo(m_db, c.st)) {}
+    }
+}
+
+QVariant Conexao::escalar(const QString &sql, const Valores &valores)
+{
+    exigirAberta();
+    Comando c;
+    preparar(m_db, sql, c);
+    ligar(m_db, c.st, valores);
+    if (!passo(m_db, c.st) || sqlite3_column_count(c.st) == 0)
+        return {};
+    return valorColuna(c.st, 0);
+}
+
+qint64 Conexao::ultimoRowid() const
+{
+    exigirAberta();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+void Conexao::BeginTrans()
+{
+    Execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Conexao::CommitTrans()
+{
+    Execute(QStringLiteral("COMMIT"));
+}
+
+void Conexao::RollbackTrans()
+{
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        Execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Conexao::emTransacao() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+// =============================================================================================
+
+Transacao::Transacao(Conexao &c) : m_conexao(c)
+{
+    m_conexao.BeginTrans();
+}
+
+Transacao::~Transacao()
+{
+    if (!m_ativa)
+        return;
+    try {
+        m_conexao.RollbackTrans();
+    } catch (...) {
+        // The connection is gone or closed: nothing was committed.
+    }
+}
+
+void Transacao::confirmar()
+{
+    m_conexao.CommitTrans();
+    m_ativa = false;
+}
+
+// =============================================================================================
+
+Recordset::~Recordset() = default;
+
+void Recordset::Open(const QString &fonte, const std::shared_ptr<Conexao> &conexao, const Valores &valores,
+                     Trava trava)
+{
+    Close();
+    if (!conexao || !conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    sqlite3 *db = conexao->handle();
+    const QString f = fonte.trimmed();
+    QString sql;
+    QString tabela;
+    const bool gravavel = trava != Trava::SomenteLeitura;
+    if (identificadorSimples(f)) {
+        tabela = f;
+        sql = QStringLiteral("SELECT ") + (gravavel ? QStringLiteral("rowid AS ") + QLatin1String(ColunaRowid)
+                                                          + QStringLiteral(", ")
+                                                    : QString())
+            + QStringLiteral("* FROM ") + aspas(f);
+    } else if (gravavel) {
+        // The rows must come back with their rowid, so the query's table is found from it.
+        if (!f.startsWith(QStringLiteral("select "), Qt::CaseInsensitive)
+            || f.startsWith(QStringLiteral("select distinct"), Qt::CaseInsensitive))
+            throw ErroBD(QStringLiteral("Só uma consulta simples de uma tabela pode ser aberta para gravação."));
+        Comando sonda;
+        preparar(db, f, sonda);
+        const int n = sqlite3_column_count(sonda.st);
+        for (int i = 0; i < n; ++i) {
+            const char *t = sqlite3_column_table_name(sonda.st, i);
+            const QString nomeT = t ? QString::fromUtf8(t) : QString();
+            if (nomeT.isEmpty() || (!tabela.isEmpty() && nomeT != tabela))
+                throw ErroBD(QStringLiteral("Só uma consulta simples de uma tabela pode ser aberta para gravação."));
+            tabela = nomeT;
+        }
+        if (tabela.isEmpty())
+            throw ErroBD(QStringLiteral("Só uma consulta simples de uma tabela pode ser aberta para gravação."));
+        sql = QStringLiteral("SELECT ") + aspas(tabela) + QStringLiteral(".rowid AS ") + QLatin1String(ColunaRowid)
+            + QStringLiteral(", ") + f.mid(7);
+    } else {
+        sql = f;
+    }
+
+    Comando c;
+    preparar(db, sql, c);
+    ligar(db, c.st, valores);
+    const int n = sqlite3_column_count(c.st);
+    const int primeira = gravavel ? 1 : 0;
+    QStringList colunas;
+    for (int i = primeira; i < n; ++i)
+        colunas << QString::fromUtf8(sqlite3_column_name(c.st, i));
+    std::vector<std::vector<QVariant>> linhas;
+    std::vector<qint64> rowids;
+    while (passo(db, c.st)) {
+        std::vector<QVariant> linha;
+        linha.reserve(size_t(n - primeira));
+        for (int i = primeira; i < n; ++i)
+            linha.push_back(valorColuna(c.st, i));
+        linhas.push_back(std::move(linha));
+        if (gravavel)
+            rowids.push_back(sqlite3_column_int64(c.st, 0));
+    }
+    m_conexao = conexao;
+    m_trava = trava;
+    m_tabela = gravavel ? tabela : QString();
+    m_colunas = colunas;
+    m_linhas = std::move(linhas);
+    m_rowids = std::move(rowids);
+    m_pos = 0;
+    m_aberto = true;
+    m_edicao = Edicao::Nenhuma;
+}
+
+void Recordset::Close()
+{
+    m_aberto = false;
+    m_conexao.reset();
+    m_linhas.clear();
+    m_rowids.clear();
+    m_colunas.clear();
+    m_tabela.clear();
+    m_pos = -1;
+    m_edicao = Edicao::Nenhuma;
+    m_buffer.clear();
+    m_alterado.clear();
+}
+
+bool Recordset::bof() const
+{
+    return m_aberto && (m_linhas.empty() || m_pos < 0);
+}
+
+bool Recordset::eof() const
+{
+    return m_aberto && (m_linhas.empty() || m_pos >= int(m_linhas.size()));
+}
+
+void Recordset::MoveFirst()
+{
+    if (!m_aberto)
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (m_edicao != Edicao::Nenhuma)
+        Update();
+    m_pos = 0;
+}
+
+void Recordset::MoveLast()
+{
+    if (!m_aberto)
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (m_edicao != Edicao::Nenhuma)
+        Update();
+    m_pos = m_linhas.empty() ? 0 : int(m_linhas.size()) - 1;
+}
+
+void Recordset::MoveNext()
+{
+    if (eof())
+        throw ErroBD(QStringLiteral("BOF ou EOF é verdadeiro ou o registro atual foi excluído."));
+    if (m_edicao != Edicao::Nenhuma)
+        Update();
+    ++m_pos;
+}
+
+void Recordset::MovePrevious()
+{
+    if (bof())
+        throw ErroBD(QStringLiteral("BOF ou EOF é verdadeiro ou o registro atual foi excluído."));
+    if (m_edicao != Edicao::Nenhuma)
+        Update();
+    --m_pos;
+}
+
+int Recordset::RecordCount() const
+{
+    return m_aberto ? int(m_linhas.size()) : -1;
+}
+
+int Recordset::indice(const QString &nome) const
+{
+    for (int i = 0; i < m_colunas.size(); ++i)
+        if (compararTexto(m_colunas[i], nome) == 0)
+            return i;
+    return -1;
+}
+
+void Recordset::exigirLinha() const
+{
+    if (!m_aberto)
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (m_edicao == Edicao::Nova)
+        return;
+    if (bof() || eof())
+        throw ErroBD(QStringLiteral("BOF ou EOF é verdadeiro ou o registro atual foi excluído."));
+}
+
+void Recordset::exigirGravavel() const
+{
+    if (!m_aberto)
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    if (m_tabela.isEmpty())
+        throw ErroBD(QStringLiteral("O recordset foi aberto somente para leitura e não permite alterações."));
+}
+
+QVariant Recordset::campo(const QString &nome) const
+{
+    exigirLinha();
+    const int i = indice(nome);
+    if (i < 0)
+        throw ErroBD(QStringLiteral("O campo \"%1\" não existe no recordset.").arg(nome));
+    if (m_edicao != Edicao::Nenhuma)
+        return m_buffer[size_t(i)];
+    return m_linhas[size_t(m_pos)][size_t(i)];
+}
+
+QString Recordset::texto(const QString &nome) const
+{
+    const QVariant v = campo(nome);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void Recordset::definir(const QString &nome, const QVariant &valor)
+{
+    exigirGravavel();
+    exigirLinha();
+    const int i = indice(nome);
+    if (i < 0)
+        throw ErroBD(QStringLiteral("O campo \"%1\" não existe no recordset.").arg(nome));
+    if (m_edicao == Edicao::Nenhuma) {
+        m_edicao = Edicao::Alteracao;
+        m_buffer = m_linhas[size_t(m_pos)];
+        m_alterado.assign(m_colunas.size(), false);
+    }
+    m_buffer[size_t(i)] = valor;
+    m_alterado[size_t(i)] = true;
+}
+
+void Recordset::AddNew()
+{
+    exigirGravavel();
+    if (m_edicao != Edicao::Nenhuma)
+        Update();
+    m_edicao = Edicao::Nova;
+    m_buffer.assign(m_colunas.size(), QVariant());
+    m_alterado.assign(m_colunas.size(), false);
+}
+
+void Recordset::CancelUpdate()
+{
+    m_edicao = Edicao::Nenhuma;
+    m_buffer.clear();
+    m_alterado.clear();
+}
+
+void Recordset::lerLinha(qint64 rowid, std::vector<QVariant> &linha)
+{
+    Comando c;
+    sqlite3 *db = m_conexao->handle();
+    preparar(db, QStringLiteral("SELECT * FROM ") + aspas(m_tabela) + QStringLiteral(" WHERE rowid = ?"), c);
+    ligar(db, c.st, {rowid});
+    if (!passo(db, c.st))
+        return;
+    const int n = sqlite3_column_count(c.st);
+    for (int i = 0; i < n; ++i) {
+        const int j = indice(QString::fromUtf8(sqlite3_column_name(c.st, i)));
+        if (j >= 0)
+            linha[size_t(j)] = valorColuna(c.st, i);
+    }
+}
+
+void Recordset::Update()
+{
+    exigirGravavel();
+    if (m_edicao == Edicao::Nenhuma)
+        return;
+    if (!m_conexao || !m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    QStringList nomes;
+    Valores valores;
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        if (m_alterado[size_t(i)]) {
+            nomes << aspas(m_colunas[i]);
+            valores << m_buffer[size_t(i)];
+        }
+    }
+    if (m_edicao == Edicao::Nova) {
+        QString sql;
+        if (nomes.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + aspas(m_tabela) + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marcas;
+            for (qsizetype i = 0; i < nomes.size(); ++i)
+                marcas << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO ") + aspas(m_tabela) + QStringLiteral(" (") + nomes.join(u',')
+                + QStringLiteral(") VALUES (") + marcas.join(u',') + QLatin1Char(')');
+        }
+        m_conexao->Execute(sql, valores);
+        const qint64 rowid = m_conexao->ultimoRowid();
+        std::vector<QVariant> linha = m_buffer;
+        lerLinha(rowid, linha);  // the key and defaults the database filled in
+        m_linhas.push_back(std::move(linha));
+        m_rowids.push_back(rowid);
+        m_pos = int(m_linhas.size()) - 1;
+    } else {
+        if (!nomes.isEmpty()) {
+            QStringList sets;
+            for (const QString &n : std::as_const(nomes))
+                sets << n + QStringLiteral(" = ?");
+            valores << m_rowids[size_t(m_pos)];
+            m_conexao->Execute(QStringLiteral("UPDATE ") + aspas(m_tabela) + QStringLiteral(" SET ")
+                                   + sets.join(u',') + QStringLiteral(" WHERE rowid = ?"),
+                               valores);
+            std::vector<QVariant> linha = m_buffer;
+            lerLinha(m_rowids[size_t(m_pos)], linha);
+            m_linhas[size_t(m_pos)] = std::move(linha);
+        }
+    }
+    CancelUpdate();
+}
+
+void Recordset::Delete()
+{
+    exigirGravavel();
+    if (m_edicao == Edicao::Nova) {
+        CancelUpdate();
+        return;
+    }
+    exigirLinha();
+    CancelUpdate();
+    if (!m_conexao || !m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    m_conexao->Execute(QStringLiteral("DELETE FROM ") + aspas(m_tabela) + QStringLiteral(" WHERE rowid = ?"),
+                       {m_rowids[size_t(m_pos)]});
+    m_linhas.erase(m_linhas.begin() + m_pos);
+    m_rowids.erase(m_rowids.begin() + m_pos);
+    // Like a keyset cursor after a delete, the position stays: the next row, or EOF.
+}
+
+} // namespace finvora

@@ -1,0 +1,203 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace finvora {
+
+/// A database failure, with a description the user can read in Portuguese. It never carries
+/// the database key.
+class ErroBD : public std::runtime_error
+{
+public:
+    explicit ErroBD(const QString &descricao, int codigo = 0);
+    const QString &descricao() const { return m_descricao; }
+    /// The engine's result code (SQLITE_CONSTRAINT …), 0 for the layer's own errors.
+    int codigo() const { return m_codigo; }
+    bool violacaoDeUnicidade() const;
+
+private:
+    QString m_descricao;
+    int m_codigo;
+};
+
+/// The raw key that opens the data file, derived once from the database password. It holds no
+/// way back to the password and offers no text form, so it cannot end up in a message or a log.
+class ChaveBanco
+{
+public:
+    ChaveBanco() = default;
+    /// Derives the raw key from a database password (slow on purpose: do it once per run).
+    static ChaveBanco derivar(const QByteArray &senha);
+    /// The key of this install: the database password of the program's configuration file
+    /// "finvora.conf" (section [BancoDeDados], key Senha), read and derived on first use only.
+    /// Invalid when the file or the value is missing.
+    static const ChaveBanco &doPrograma();
+    bool valida() const { return !m_hex.isEmpty(); }
+
+private:
+    friend class Conexao;
+    QByteArray m_hex;  // 64 hexadecimal digits
+};
+
+/// Values bound to the "?" of a statement, in order. QString -> text, integers -> integer,
+/// double -> real, QByteArray -> blob, a null or invalid QVariant -> NULL.
+using Valores = QVariantList;
+
+/// One connection to an encrypted data file. Every connection registers the program's text
+/// rules: like() and the collation SEMCAIXA ignore letter case (Unicode), accents still count.
+/// Shared: a recordset keeps the connection it was opened on alive.
+class Conexao : public std::enable_shared_from_this<Conexao>
+{
+    struct Privado {};
+
+public:
+    explicit Conexao(Privado);
+    ~Conexao();
+    Conexao(const Conexao &) = delete;
+    Conexao &operator=(const Conexao &) = delete;
+
+    /// A new, closed connection.
+    static std::shared_ptr<Conexao> criar();
+    /// A new connection opened on an existing file (throws ErroBD).
+    static std::shared_ptr<Conexao> abrirArquivo(const QString &caminho, const ChaveBanco &chave);
+
+    /// Opens an existing file with the key and checks the key by reading it; throws ErroBD
+    /// (file missing, unreachable, wrong key, damaged). `criar` makes the file when missing.
+    void Open(const QString &caminho, const ChaveBanco &chave, bool criar = false);
+    void Close();
+    bool aberta() const { return m_db != nullptr; }
+    QString caminho() const { return m_caminho; }
+
+    /// Runs one statement with bound values; returns the number of rows changed. Throws ErroBD.
+    int Execute(const QString &sql, const Valores &valores = {});
+    /// Runs several statements with no values (schema scripts). Throws ErroBD.
+    void executarScript(const QString &sql);
+    /// The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant escalar(const QString &sql, const Valores &valores = {});
+    qint64 ultimoRowid() const;
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool emTransacao() const;
+
+    /// The raw handle, for the layer's own use.
+    sqlite3 *handle() const { return m_db; }
+
+    /// Closes every connection of this process that is open, those kept alive by recordsets
+    /// included (before a backup copies or a restore replaces the file). Their recordsets keep
+    /// the rows they read; a write through them then fails. Returns how many were closed.
+    static int fecharTodas();
+    /// How many connections of this process are open now.
+    static int abertas();
+
+private:
+    void exigirAberta() const;
+    sqlite3 *m_db = nullptr;
+    QString m_caminho;
+};
+
+/// Commits on confirmar(); anything else (an exception, an early return) rolls back.
+class Transacao
+{
+public:
+    explicit Transacao(Conexao &c);
+    ~Transacao();
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+    void confirmar();
+
+private:
+    Conexao &m_conexao;
+    bool m_ativa = true;
+};
+
+/// How a recordset will be used: read only, or with rows that are then changed or appended.
+enum class Trava { SomenteLeitura, Pessimista, Otimista };
+
+/// The rows of one query, all read when it opens, so it never holds the file open for reading
+/// and never blocks a write. Moves, counts and fields by name (letter case ignored) as the
+/// program has always used them. A recordset opened for writing on a table or a
+/// "SELECT … FROM table …" of one table can append, change and delete rows (by rowid).
+class Recordset
+{
+public:
+    Recordset() = default;
+    ~Recordset();
+
+    /// `fonte` is a bare table name or a SELECT. Throws ErroBD (closed connection, bad SQL…).
+    void Open(const QString &fonte, const std::shared_ptr<Conexao> &conexao, const Valores &valores = {},
+              Trava trava = Trava::SomenteLeitura);
+    void Close();
+    bool aberto() const { return m_aberto; }
+
+    bool bof() const;  // before the first row (true for an empty result)
+    bool eof() const;  // after the last row (true for an empty result)
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int RecordCount() const;
+    /// 0-based position of the current row (-1 at BOF, RecordCount at EOF).
+    int posicao() const { return m_pos; }
+
+    QStringList campos() const { return m_colunas; }
+    bool temCampo(const QString &nome) const { return indice(nome) >= 0; }
+    /// The field of the current row; throws ErroBD at BOF/EOF or for an unknown field.
+    QVariant campo(const QString &nome) const;
+    /// The field as text; NULL gives "".
+    QString texto(const QString &nome) const;
+    /// Sets a field of the current (or new) row; written by Update.
+    void definir(const QString &nome, const QVariant &valor);
+
+    /// Starts a new row; Update appends it and makes it the current row.
+    void AddNew();
+    /// Writes the new row or the changed fields of the current row.
+    void Update();
+    void CancelUpdate();
+    /// Deletes the current row from its table and from this recordset.
+    void Delete();
+
+    /// The connection this recordset was opened on (kept alive while it is open).
+    std::shared_ptr<Conexao> conexao() const { return m_conexao; }
+
+private:
+    int indice(const QString &nome) const;
+    void exigirLinha() const;
+    void exigirGravavel() const;
+    void lerLinha(qint64 rowid, std::vector<QVariant> &linha);
+
+    std::shared_ptr<Conexao> m_conexao;
+    bool m_aberto = false;
+    Trava m_trava = Trava::SomenteLeitura;
+    QString m_tabela;  // set when the rows can be written
+    QStringList m_colunas;  // visible columns
+    std::vector<std::vector<QVariant>> m_linhas;
+    std::vector<qint64> m_rowids;
+    int m_pos = -1;
+    // Pending edit
+    enum class Edicao { Nenhuma, Nova, Alteracao } m_edicao = Edicao::Nenhuma;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_alterado;
+};
+
+/// The collation that every text column of the data file uses.
+inline constexpr char NomeColacao[] = "SEMCAIXA";
+
+/// The program's text comparison: Unicode letter case ignored, accents counted.
+/// <0, 0, >0 as a collation; equal exactly when the texts differ only in letter case.
+int compararTexto(const QString &a, const QString &b);
+/// LIKE with "%" and "_" (and an optional escape character), letter case ignored.
+bool textoComo(const QString &texto, const QString &padrao, QChar escape = QChar());
+/// Escapes "%", "_" and the escape character itself for a typed search (use with ESCAPE '\').
+QString escaparLike(const QString &texto, QChar escape = QLatin1Char('\\'));
+
+} // namespace finvora

@@ -1,0 +1,204 @@
+#pragma once
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QPainter;
+class QPrinter;
+
+namespace finvora {
+
+/// A printing failure (no printer, printer off-line, a page that could not be started); the
+/// printing window that started the printout reports it.
+class ErroImpressao : public std::runtime_error
+{
+public:
+    explicit ErroImpressao(const QString &descricao, int numero = 482)
+        : std::runtime_error(descricao.toStdString()), m_numero(numero)
+    {
+    }
+    int numero() const { return m_numero; }
+    QString descricao() const { return QString::fromStdString(what()); }
+
+private:
+    int m_numero;
+};
+
+/// One thing a printout did, as the recording printer keeps it for tests.
+struct OperacaoImpressa
+{
+    enum class Tipo { Texto, NovaPagina, FimDocumento };
+    Tipo tipo = Tipo::Texto;
+    QString texto;
+    // Twips from the top-left of the printable area (line by line printouts) or of the paper
+    // (list reports); y is the top of the text.
+    double x = 0;
+    double y = 0;
+    QString fonte;
+    double tamanho = 0;  // points
+    bool negrito = false;
+    int pagina = 1;
+};
+using DocumentoImpresso = QList<OperacaoImpressa>;
+
+/// The printer object of the printouts drawn line by line: a current position and sizes in
+/// twips (1440 per inch), a current font, texts printed at print columns, pages. Like the
+/// printer it stands in for, a line that would pass the printable height goes to a new page.
+class Impressora
+{
+public:
+    static constexpr double TwipsPorPolegada = 1440;
+    static constexpr double TwipsPorPonto = 20;
+
+    virtual ~Impressora();
+    Impressora(const Impressora &) = delete;
+    Impressora &operator=(const Impressora &) = delete;
+
+    double CurrentX() const { return m_x; }
+    void setCurrentX(double twips) { m_x = twips; }
+    double CurrentY() const { return m_y; }
+    void setCurrentY(double twips) { m_y = twips; }
+
+    QString FontName() const { return m_fonteNome; }
+    void setFontName(const QString &nome) { m_fonteNome = nome; }
+    double FontSize() const { return m_fonteTamanho; }
+    void setFontSize(double pontos) { m_fonteTamanho = pontos; }
+    bool FontBold() const { return m_negrito; }
+    void setFontBold(bool negrito) { m_negrito = negrito; }
+
+    /// The printable area in twips.
+    double ScaleWidth() const { return m_largura; }
+    double ScaleHeight() const { return m_altura; }
+    /// The page being printed, from 1.
+    int Page() const { return m_pagina; }
+
+    /// Width and height of a text in the current font, in twips.
+    double TextWidth(const QString &texto) const;
+    double TextHeight(const QString &texto = QStringLiteral("Ag")) const;
+    /// Width of one print column: the average character width of the current font.
+    double LarguraColuna() const;
+    /// Where print column `coluna` starts: columns 0 and 1 are the start of the line.
+    double PosicaoColuna(int coluna) const;
+
+    /// Prints at the current position; with `fimDeLinha` the position goes to the start of the
+    /// next line, otherwise it stays right after the text.
+    void Print(const QString &texto = {}, bool fimDeLinha = true);
+    /// Prints at a print column; a column before the current position goes to the next line.
+    void PrintColuna(int coluna, const QString &texto, bool fimDeLinha = true);
+    void NewPage();
+    /// Ends the document and sends it on. Nothing printed, nothing sent.
+    void EndDoc();
+
+    /// The current font, sized in twips (the unit every position here is in).
+    QFont fonteAtual() const;
+    static QFont fonteEmTwips(const QString &nome, double pontos, bool negrito, bool italico = false);
+
+protected:
+    Impressora(double larguraTwips, double alturaTwips);
+    void definirArea(double larguraTwips, double alturaTwips);
+
+    virtual void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) = 0;
+    virtual void iniciarNovaPagina() = 0;
+    virtual void terminar(bool algoImpresso) = 0;
+
+private:
+    void quebrarSeNaoCouber(double alturaLinha);
+
+    double m_x = 0, m_y = 0;
+    double m_largura, m_altura;
+    QString m_fonteNome = QStringLiteral("Arial");
+    double m_fonteTamanho = 10;
+    bool m_negrito = false;
+    int m_pagina = 1;
+    bool m_algoImpresso = false;
+    bool m_terminado = false;
+};
+
+/// The printer object over a QPrinter (the default printer or a PDF file).
+class ImpressoraQt final : public Impressora
+{
+public:
+    /// Throws ErroImpressao when the printer cannot be opened.
+    explicit ImpressoraQt(std::unique_ptr<QPrinter> impressora);
+    ~ImpressoraQt() override;
+    QPrinter &qprinter() { return *m_impressora; }
+
+protected:
+    void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) override;
+    void iniciarNovaPagina() override;
+    void terminar(bool algoImpresso) override;
+
+private:
+    void comecar();
+    std::unique_ptr<QPrinter> m_impressora;
+    std::unique_ptr<QPainter> m_pintor;
+};
+
+/// The printer object of tests: keeps every operation, with positions, fonts and page breaks.
+class ImpressoraGravada final : public Impressora
+{
+public:
+    /// A4 less a quarter of an inch all round, as a common printer reports it.
+    static constexpr double LarguraPadrao = 11186;
+    static constexpr double AlturaPadrao = 16118;
+
+    explicit ImpressoraGravada(double larguraTwips = LarguraPadrao, double alturaTwips = AlturaPadrao);
+    const DocumentoImpresso &operacoes() const { return m_operacoes; }
+    /// Only the printed texts.
+    DocumentoImpresso textos() const;
+    /// Called with the whole document when it ends.
+    std::function<void(const DocumentoImpresso &)> aoTerminar;
+
+protected:
+    void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) override;
+    void iniciarNovaPagina() override;
+    void terminar(bool algoImpresso) override;
+
+private:
+    DocumentoImpresso m_operacoes;
+};
+
+/// Where the program's printouts go: the default printer (the program), a PDF file, or a
+/// recorder (tests). Copies share one destination, so a test can hand it to the context and
+/// read the recorded documents afterwards.
+class DestinoImpressao
+{
+public:
+    enum class Tipo { Impressora, Pdf, Gravador };
+
+    DestinoImpressao();  // the system's default printer
+    static DestinoImpressao pdf(const QString &arquivo);
+    static DestinoImpressao gravador(double larguraTwips = ImpressoraGravada::LarguraPadrao,
+                                     double alturaTwips = ImpressoraGravada::AlturaPadrao);
+
+    Tipo tipo() const;
+    QString arquivoPdf() const;
+
+    /// Whether there is a printer to print on: a default printer for the real destination,
+    /// always for a PDF file or the recorder, unless a test says otherwise.
+    bool haImpressora() const;
+    void simularImpressora(std::optional<bool> existe);
+
+    /// A new printer object for one printout; throws ErroImpressao when there is no printer.
+    std::unique_ptr<Impressora> abrir() const;
+    /// A QPrinter for this destination (the default printer or the PDF file); null for the
+    /// recorder and when there is no printer.
+    std::unique_ptr<QPrinter> criarQPrinter() const;
+
+    /// Recorder only: what the recorded printouts printed, oldest first.
+    QList<DocumentoImpresso> documentos() const;
+    void registrar(const DocumentoImpresso &documento) const;
+    /// Printable size of the recorder, in twips.
+    double larguraGravador() const;
+    double alturaGravador() const;
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> m_estado;
+};
+
+} // namespace finvora

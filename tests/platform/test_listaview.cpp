@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/listaview.h"
+#include "support/ambiente.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList coluna(const ListaView &l, int c)
+{
+    QStringList r;
+    for (int i = 0; i < l.numLinhas(); ++i)
+        r << l.texto(i, c);
+    return r;
+}
+
+std::vector<LinhaLista> linhasDe(const QStringList &valores)
+{
+    std::vector<LinhaLista> r;
+    int n = 0;
+    for (const QString &v : valores)
+        r.push_back(LinhaLista{{v, QString::number(n)}, QStringLiteral("k") + QString::number(n++), {}});
+    return r;
+}
+
+TEST(ListaView, ColunasGuardamTituloLarguraAlinhamentoETag)
+{
+    ListaView l;
+    EXPECT_EQ(l.adicionarColuna(QStringLiteral("Data"), 1200, Qt::AlignLeft, QStringLiteral("2")), 0);
+    EXPECT_EQ(l.adicionarColuna(QStringLiteral("Valor"), 1500, Qt::AlignRight, QStringLiteral("3")), 1);
+    EXPECT_EQ(l.adicionarColuna(QStringLiteral("Código"), 0), 2);
+
+    EXPECT_EQ(l.numColunas(), 3);
+    EXPECT_EQ(l.tituloColuna(1), QStringLiteral("Valor"));
+    EXPECT_EQ(l.larguraColunaTwips(0), 1200);
+    EXPECT_EQ(l.header()->sectionSize(0), 80);
+    EXPECT_EQ(l.alinhamentoColuna(1), Qt::AlignRight);
+    EXPECT_EQ(tipoOrdemDaTag(l.tagColuna(0)), TipoOrdem::Data);
+    EXPECT_EQ(tipoOrdemDaTag(l.tagColuna(1)), TipoOrdem::Dinheiro);
+    EXPECT_EQ(tipoOrdemDaTag(QStringLiteral("1")), TipoOrdem::Numero);
+    EXPECT_EQ(tipoOrdemDaTag(QStringLiteral("x")), TipoOrdem::Texto);
+    EXPECT_TRUE(l.colunaOculta(2));
+    EXPECT_EQ(l.larguraColunaTwips(2), 0);
+    EXPECT_EQ(l.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Valor"));
+
+    // The user's resizing counts; setting a width shows a hidden column again.
+    l.header()->resizeSection(0, 100);
+    EXPECT_EQ(l.larguraColunaTwips(0), 1500);
+    l.definirLarguraColunaTwips(2, 900);
+    EXPECT_FALSE(l.colunaOculta(2));
+    EXPECT_EQ(l.coluna(2).larguraTwips, 900);
+
+    l.definirPosicaoColuna(2, 0);
+    EXPECT_EQ(l.posicaoColuna(2), 0);
+    EXPECT_EQ(l.posicaoColuna(0), 1);
+
+    l.preencher(linhasDe({QStringLiteral("a")}));
+    l.limparColunas();
+    EXPECT_EQ(l.numColunas(), 0);
+    EXPECT_EQ(l.numLinhas(), 0);
+}
+
+TEST(ListaView, PreencherEUmaSoRecarga)
+{
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("A"));
+    l.adicionarColuna(QStringLiteral("B"));
+    QSignalSpy recargas(l.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy insercoes(l.model(), &QAbstractItemModel::rowsInserted);
+    std::vector<LinhaLista> linhas;
+    for (int i = 0; i < 5000; ++i)
+        linhas.push_back(LinhaLista{{QString::number(i)}, QString::number(i), {}});
+    l.preencher(std::move(linhas));
+    EXPECT_EQ(recargas.count(), 1);
+    EXPECT_EQ(insercoes.count(), 0);
+    EXPECT_EQ(l.numLinhas(), 5000);
+    // A row shorter than the columns gives empty cells.
+    EXPECT_EQ(l.texto(10, 1), QString());
+    EXPECT_EQ(l.texto(99999, 0), QString());
+    EXPECT_EQ(l.linhaPorChave(QStringLiteral("4321")), 4321);
+    EXPECT_EQ(l.linhaPorChave(QStringLiteral("nada")), -1);
+}
+
+TEST(ListaView, SelecaoPorIndiceEChave)
+{
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("A"));
+    EXPECT_EQ(l.linhaSelecionada(), -1);
+    EXPECT_EQ(l.chaveSelecionada(), QString());
+    l.preencher(linhasDe({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    l.selecionarLinha(2);
+    EXPECT_EQ(l.linhaSelecionada(), 2);
+    EXPECT_EQ(l.chaveSelecionada(), QStringLiteral("k2"));
+    // A sort keeps the same row selected.
+    l.ordenar(0, Qt::DescendingOrder, TipoOrdem::Texto);
+    EXPECT_EQ(l.linhaSelecionada(), 0);
+    EXPECT_EQ(l.chaveSelecionada(), QStringLiteral("k2"));
+    l.selecionarLinha(-1);
+    EXPECT_EQ(l.linhaSelecionada(), -1);
+}
+
+TEST(ListaView, SinaisDoMouse)
+{
+    ListaView l;
+    l.resize(400, 300);
+    l.adicionarColuna(QStringLiteral("A"), 3000);
+    l.preencher(linhasDe({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+
+    QSignalSpy direito(&l, &ListaView::botaoDireitoSolto);
+    QSignalSpy duplo(&l, &ListaView::duploClique);
+    QSignalSpy cabecalho(&l, &ListaView::cabecalhoClicado);
+
+    const QPoint segunda = l.visualRect(l.model()->index(1, 0)).center();
+    QTest::mouseClick(l.viewport(), Qt::RightButton, {}, segunda);
+    ASSERT_EQ(direito.count(), 1);
+    EXPECT_EQ(direito[0][0].toInt(), 1);
+    EXPECT_EQ(l.linhaSelecionada(), 1);  // the row under the pointer is selected first
+
+    // Below the last row: no row, the selection stays.
+    QTest::mouseClick(l.viewport(), Qt::RightButton, {}, QPoint(10, 250));
+    ASSERT_EQ(direito.count(), 2);
+    EXPECT_EQ(direito[1][0].toInt(), -1);
+    EXPECT_EQ(l.linhaSelecionada(), 1);
+
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, l.visualRect(l.model()->index(2, 0)).center());
+    ASSERT_EQ(duplo.count(), 1);
+    EXPECT_EQ(duplo[0][0].toInt(), 2);
+
+    QTest::mouseClick(l.header()->viewport(), Qt::LeftButton, {}, QPoint(20, l.header()->height() / 2));
+    ASSERT_EQ(cabecalho.count(), 1);
+    EXPECT_EQ(cabecalho[0][0].toInt(), 0);
+}
+
+struct CasoOrdem
+{
+    const char *nome;
+    TipoOrdem tipo;
+    QStringList valores;
+    QStringList esperado;  // ascending
+};
+
+class OrdemTipada : public ::testing::TestWithParam<CasoOrdem> {};
+
+TEST_P(OrdemTipada, OrdenaNosDoisSentidosSemPerderLinhas)
+{
+    const CasoOrdem &c = GetParam();
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("V"));
+    l.adicionarColuna(QStringLiteral("N"));
+    l.preencher(linhasDe(c.valores));
+    l.ordenar(0, Qt::AscendingOrder, c.tipo);
+    EXPECT_EQ(coluna(l, 0), c.esperado);
+    l.ordenar(0, Qt::DescendingOrder, c.tipo);
+    QStringList invertido(c.esperado.rbegin(), c.esperado.rend());
+    EXPECT_EQ(coluna(l, 0), invertido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdemTipada,
+    ::testing::Values(
+        CasoOrdem{"Numeros", TipoOrdem::Numero, {u"100"_s, u"9"_s, u"10"_s}, {u"9"_s, u"10"_s, u"100"_s}},
+        CasoOrdem{"NumerosComoTexto", TipoOrdem::Texto, {u"100"_s, u"9"_s, u"10"_s}, {u"10"_s, u"100"_s, u"9"_s}},
+        CasoOrdem{"Numeros64Bits", TipoOrdem::Numero, {u"5000000000"_s, u"-3000000000"_s, u"2147483647"_s},
+                  {u"-3000000000"_s, u"2147483647"_s, u"5000000000"_s}},
+        CasoOrdem{"Datas", TipoOrdem::Data, {u"31/01/2024"_s, u"05/02/2024"_s, u"10/12/2023"_s, u""_s},
+                  {u""_s, u"10/12/2023"_s, u"31/01/2024"_s, u"05/02/2024"_s}},
+        CasoOrdem{"Dinheiro", TipoOrdem::Dinheiro, {u"R$ 1.234,56"_s, u"R$ 99,90"_s, u"R$ -5,00"_s, u"R$ 200,00"_s},
+                  {u"R$ -5,00"_s, u"R$ 99,90"_s, u"R$ 200,00"_s, u"R$ 1.234,56"_s}},
+        // Amounts in a column tagged as dates sort by amount.
+        CasoOrdem{"DinheiroEmColunaDeData", TipoOrdem::Data, {u"R$ 1.234,56"_s, u"R$ 99,90"_s, u"R$ 200,00"_s},
+                  {u"R$ 99,90"_s, u"R$ 200,00"_s, u"R$ 1.234,56"_s}},
+        // Cells that read as nothing go after the others, in text order; no row is lost.
+        CasoOrdem{"Ilegiveis", TipoOrdem::Data, {u"zz"_s, u"02/01/2024"_s, u"aa"_s, u"01/01/2024"_s},
+                  {u"01/01/2024"_s, u"02/01/2024"_s, u"aa"_s, u"zz"_s}},
+        CasoOrdem{"TextoPtBr", TipoOrdem::Texto, {u"banana"_s, u"Árvore"_s, u"abacaxi"_s, u"Ônibus"_s, u"ovo"_s},
+                  {u"abacaxi"_s, u"Árvore"_s, u"banana"_s, u"Ônibus"_s, u"ovo"_s}}),
+    [](const ::testing::TestParamInfo<CasoOrdem> &i) { return std::string(i.param.nome); });
+
+TEST(ListaView, OrdemIgualMantemASequencia)
+{
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("V"));
+    l.adicionarColuna(QStringLiteral("N"));
+    l.preencher(linhasDe({u"1"_s, u"1"_s, u"0"_s, u"1"_s}));
+    l.ordenar(0, Qt::AscendingOrder, TipoOrdem::Numero);
+    EXPECT_EQ(coluna(l, 1), (QStringList{u"2"_s, u"0"_s, u"1"_s, u"3"_s}));
+}
+
+TEST(ListaView, ManterOrdenadaValeParaPreenchimentosSeguintes)
+{
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("V"));
+    l.preencher(linhasDe({u"c"_s, u"a"_s, u"b"_s}));
+    l.manterOrdenada(0, Qt::DescendingOrder);
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"c"_s, u"b"_s, u"a"_s}));
+    l.preencher(linhasDe({u"x"_s, u"z"_s, u"y"_s}));
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"z"_s, u"y"_s, u"x"_s}));
+    l.adicionarLinha(QStringList{u"yy"_s});
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"z"_s, u"yy"_s, u"y"_s, u"x"_s}));
+    l.manterOrdenada(-1, Qt::AscendingOrder);
+    l.adicionarLinha(QStringList{u"a"_s});
+    l.adicionarLinha(QStringList{u"zzz"_s});
+    EXPECT_EQ(coluna(l, 0).last(), u"zzz"_s);
+}
+
+TEST(ListaView, ListrasContinuamAbaixoDaUltimaLinha)
+{
+    ListaView l;
+    l.resize(300, 300);
+    l.adicionarColuna(QStringLiteral("A"), 3000);
+    l.preencher(linhasDe({u"x"_s, u"y"_s}));
+    const QColor amarelo(255, 255, 192), azul(192, 224, 255);
+    l.definirListras(amarelo, azul);
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    const QImage img = l.viewport()->grab().toImage();
+    const QRect r0 = l.visualRect(l.model()->index(0, 0));
+    const int h = r0.height();
+    ASSERT_GT(h, 0);
+    const int x = l.viewport()->width() - 5;
+    EXPECT_EQ(img.pixelColor(x, r0.top() + h / 2), amarelo);
+    EXPECT_EQ(img.pixelColor(x, r0.top() + h + h / 2), azul);
+    EXPECT_EQ(img.pixelColor(x, r0.top() + 2 * h + h / 2), amarelo);  // below the last row
+    EXPECT_EQ(img.pixelColor(x, r0.top() + 3 * h + h / 2), azul);
+
+    l.removerListras();
+    const QImage semListras = l.viewport()->grab().toImage();
+    EXPECT_NE(semListras.pixelColor(x, r0.top() + 3 * h + h / 2), azul);
+}
+
+TEST(ListaView, CorDoTextoEFonte)
+{
+    ListaView l;
+    l.definirCorTexto(Qt::red);
+    EXPECT_EQ(l.palette().color(QPalette::Text), QColor(Qt::red));
+    l.setFont(QFont(QStringLiteral("Arial"), 16));
+    EXPECT_EQ(l.font().pointSize(), 16);
+    l.adicionarColuna(QStringLiteral("A"));
+    l.preencher({LinhaLista{{u"x"_s}, {}, QColor(Qt::blue)}});
+    EXPECT_EQ(l.model()->data(l.model()->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+}
+
+} // namespace

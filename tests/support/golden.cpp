@@ -1,0 +1,35 @@
+#include "golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace finvora::teste {
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void compararGolden(const QByteArray &obtido, const QString &nome, const char *fonteDoTeste)
+{
+    const QDir pasta(QFileInfo(QString::fromLocal8Bit(fonteDoTeste)).absolutePath() + QStringLiteral("/dados"));
+    const QString caminho = pasta.filePath(nome);
+    if (qEnvironmentVariable("FINVORA_ATUALIZAR_GOLDEN") == QStringLiteral("1")) {
+        pasta.mkpath(QStringLiteral("."));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+        f.write(obtido);
+        return;
+    }
+    const QByteArray esperado = lerArquivo(caminho);
+    ASSERT_FALSE(esperado.isEmpty()) << "golden file missing: " << caminho.toStdString()
+                                     << " (run with FINVORA_ATUALIZAR_GOLDEN=1 to write it)";
+    EXPECT_EQ(obtido.toStdString(), esperado.toStdString()) << "differs from " << caminho.toStdString();
+}
+
+} // namespace finvora::teste
