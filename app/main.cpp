@@ -1,6 +1,10 @@
 #include <QApplication>
 
+#include "accounts/comandosbanco.h"
+#include "accounts/comandosextrato.h"
+#include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
+#include "mainwindow/frmprincipal.h"
 
 int main(int argc, char **argv)
 {
@@ -8,6 +12,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Finvora"));
     finvora::configurarLocale(app);
     finvora::Programa programa;
+    finvora::Contexto &ctx = programa.contexto();
+    finvora::registrarPrincipal(ctx);
+    finvora::registrarLancamentos(ctx);
+    finvora::registrarBancos(ctx);
+    finvora::registrarExtrato(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -794,6 +794,22 @@ QString Recordset::texto(const QString &nome) const
     return v.isNull() ? QString() : v.toString();
 }
 
+QVariant Recordset::campoNa(int i) const
+{
+    exigirLinha();
+    if (i < 0 || i >= int(m_colunas.size()))
+        throw ErroBD(QStringLiteral("O campo %1 não existe no recordset.").arg(i));
+    if (m_edicao != Edicao::Nenhuma)
+        return m_buffer[size_t(i)];
+    return m_linhas[size_t(m_pos)][size_t(i)];
+}
+
+QString Recordset::textoNa(int i) const
+{
+    const QVariant v = campoNa(i);
+    return v.isNull() ? QString() : v.toString();
+}
+
 void Recordset::definir(const QString &nome, const QVariant &valor)
 {
     exigirGravavel();

@@ -155,6 +155,13 @@ public:
     QVariant campo(const QString &nome) const;
     /// The field as text; NULL gives "".
     QString texto(const QString &nome) const;
+    /// The place of a field in every row (letter case ignored), -1 when there is none. With
+    /// campoNa/textoNa a loop over many rows finds each field once instead of on every row.
+    int indiceCampo(const QString &nome) const { return indice(nome); }
+    /// The field at a place of the current row; throws ErroBD at BOF/EOF or for a place out of range.
+    QVariant campoNa(int indice) const;
+    /// The field at a place as text; NULL gives "".
+    QString textoNa(int indice) const;
     /// Sets a field of the current (or new) row; written by Update.
     void definir(const QString &nome, const QVariant &valor);
 

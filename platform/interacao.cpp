@@ -31,12 +31,24 @@ void Interacao::erroImpressao()
     mensagem(textoErroImpressao(), QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
 }
 
-void Interacao::camposEmBranco(const QStringList &campos)
+QString Interacao::listaDeCampos(const QString &cabecalho, const QStringList &campos)
 {
-    QString texto = QStringLiteral("Os seguintes dados estão em branco: ");
+    QString texto = cabecalho + QLatin1Char('\n');
     for (const QString &c : campos)
         texto += QLatin1Char('\n') + c;
-    mensagem(texto, QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
+    return texto;
+}
+
+void Interacao::camposEmBranco(const QStringList &campos)
+{
+    mensagem(listaDeCampos(QStringLiteral("Os seguintes dados estão em branco: "), campos), QStringLiteral("Erro"),
+             Botoes::Ok, Icone::Exclamacao);
+}
+
+void Interacao::camposInvalidos(const QStringList &campos)
+{
+    mensagem(listaDeCampos(QStringLiteral("Os seguintes dados são inválidos: "), campos), QStringLiteral("Erro"),
+             Botoes::Ok, Icone::Exclamacao);
 }
 
 void Interacao::info(const QString &texto, const QString &titulo)

@@ -40,8 +40,13 @@ public:
     void erroAo(const QString &operacao, const QString &descricao);
     /// The printer failure message, title "Erro".
     void erroImpressao();
-    /// "Os seguintes dados estão em branco: " and the field names, one per line, title "Erro".
+    /// "Os seguintes dados estão em branco: ", then each field name on a line of its own after
+    /// an empty line; exclamation icon, title "Erro".
     void camposEmBranco(const QStringList &campos);
+    /// The same for amounts that are not numbers: "Os seguintes dados são inválidos: ".
+    void camposInvalidos(const QStringList &campos);
+    /// A heading followed by a line break and, for each field, a line break and its name.
+    static QString listaDeCampos(const QString &cabecalho, const QStringList &campos);
     void info(const QString &texto, const QString &titulo = QStringLiteral("Info"));
     /// Yes/No question; true for Yes.
     bool perguntar(const QString &texto, const QString &titulo);

@@ -50,7 +50,8 @@ TEST(Interacao, MensagensPadrao)
     teste::InteracaoRoteirizada i;
     i.camposEmBranco({QStringLiteral("Descrição"), QStringLiteral("Valor")});
     i.erroImpressao();
-    EXPECT_EQ(i.vistas()[0].texto, QStringLiteral("Os seguintes dados estão em branco: \nDescrição\nValor"));
+    EXPECT_EQ(i.vistas()[0].texto, QStringLiteral("Os seguintes dados estão em branco: \n\nDescrição\nValor"));
+    EXPECT_EQ(i.vistas()[0].icone, Icone::Exclamacao);
     EXPECT_EQ(i.vistas()[1].texto, QStringLiteral("Ocorreu um erro ao tentar imprimir, verifique se a impressora está "
                                                   "ligada e conectada ao computador"));
     EXPECT_EQ(filtroQt(QStringLiteral("Arquivo texto (*.txt)|*.txt|Todos|*.*")),

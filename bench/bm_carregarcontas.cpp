@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "foundation/conectarbd.h"
+#include "foundation/contexto.h"
+#include "gerador.h"
+#include "mainwindow/carregarcontas.h"
+#include "mainwindow/consultalista.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void garantirAplicacaoListas()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "finvora_bench";
+    static char *argv[] = {nome, nullptr};
+    new QApplication(argc, argv);
+}
+
+/// Dialogs that answer nothing: a benchmark never waits on a person.
+class InteracaoMuda final : public Interacao
+{
+public:
+    Resposta mensagem(const QString &, const QString &, Botoes, Icone) override { return Resposta::Ok; }
+    std::optional<QString> entrada(const QString &, const QString &, const QString &) override { return {}; }
+    QString abrirArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    QString salvarArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    bool dialogoImpressao(QPrinter &) override { return false; }
+    void visualizarImpressao(QPrinter &, const std::function<void(QPrinter *)> &) override {}
+};
+
+/// One generated book of N entries per side, its program folder and a context on it.
+struct Livro
+{
+    explicit Livro(int n)
+        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
+          ctx{config, interacao, shell, relogio, janelas}
+    {
+        gerador::Opcoes o;
+        o.lancamentos = n;
+        QString erro;
+        if (!gerador::gerarLivro(pasta.path(), o, &erro))
+            qFatal("gerador: %s", qPrintable(erro));
+    }
+    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
+
+    QTemporaryDir pasta;
+    ConfiguracoesQSettings config;
+    InteracaoMuda interacao;
+    ShellQt shell;
+    RelogioFixo relogio;
+    Janelas janelas;
+    Contexto ctx;
+};
+
+Livro &livro(int n)
+{
+    garantirAplicacaoListas();
+    static std::map<int, std::unique_ptr<Livro>> livros;
+    auto &l = livros[n];
+    if (!l)
+        l = std::make_unique<Livro>(n);
+    l->usar();
+    return *l;
+}
+
+FiltrosLista todos()
+{
+    return {u"Todos os dados"_s, u"Pendentes e Concluídos"_s, u"Data Cadastro"_s, u"Todos os bancos"_s,
+            u"Todos os fornecedores"_s, u"Todos os centros de custos"_s};
+}
+
+/// One month ("Apenas deste mês" on the fixed clock) and the supplier with most entries in it.
+FiltrosLista umMesUmFornecedor(Contexto &ctx)
+{
+    FiltrosLista f = todos();
+    f.periodo = u"Apenas deste mês"_s;
+    ConectarBD(ctx);
+    Recordset rs;
+    rs.Open(u"SELECT fornecedor, COUNT(*) AS n FROM pagar WHERE data >= ? AND data < ? GROUP BY fornecedor "
+            u"ORDER BY n DESC, fornecedor LIMIT 1"_s,
+            ctx.estado->conexao, {ctx.relogio.hoje().toString(u"yyyy/MM/"), ctx.relogio.hoje().toString(u"yyyy/MM0")});
+    f.parte = rs.eof() ? gerador::fornecedores().at(0) : rs.texto(u"fornecedor"_s);
+    return f;
+}
+
+/// The floor: the payables rows of the unfiltered list read through the database layer (the
+/// loader's own statement), every column of every row taken as text once, by place.
+int leituraCrua(Contexto &ctx)
+{
+    const ConsultaLista q = montarConsulta(Lado::Pagar, todos(), ctx.relogio.hoje());
+    ConectarBD(ctx);
+    Recordset rs;
+    rs.Open(q.sql, ctx.estado->conexao, q.valores);
+    int k[std::size(CamposLancamento)];
+    for (size_t i = 0; i < std::size(CamposLancamento); ++i)
+        k[i] = rs.indiceCampo(QString::fromLatin1(CamposLancamento[i]));
+    qsizetype caracteres = 0;
+    for (; !rs.eof(); rs.MoveNext())
+        for (int i : k)
+            caracteres += rs.textoNa(i).size();
+    benchmark::DoNotOptimize(caracteres);
+    return rs.RecordCount();
+}
+
+void BM_LeituraCrua(benchmark::State &state)
+{
+    Livro &l = livro(int(state.range(0)));
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = leituraCrua(l.ctx);
+    state.counters["linhas"] = linhas;
+}
+
+double segundosLeituraCrua(Contexto &ctx)
+{
+    double melhor = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        leituraCrua(ctx);
+        melhor = std::min(melhor, t.nsecsElapsed() / 1e9);
+    }
+    return melhor;
+}
+
+void carregar(benchmark::State &state, bool filtrado)
+{
+    Livro &l = livro(int(state.range(0)));
+    const FiltrosLista filtros = filtrado ? umMesUmFornecedor(l.ctx) : todos();
+    // The floor is taken first, before the list holds any row.
+    const double cru = filtrado ? 0 : segundosLeituraCrua(l.ctx);
+    ListaView lista;
+    lista.definirColunas({{u"ID"_s, 0}, {u"Data"_s}, {u"Descrição / Centro de custo"_s}, {u"Documento"_s},
+                          {u"Fornecedor"_s}, {u"Venc."_s}, {u"Total"_s}, {u"Pago"_s}, {u"Restante"_s},
+                          {u"Estatus"_s}, {u"Conta Origem"_s}, {u"Informações adicionais"_s}});
+    lista.resize(1000, 600);
+    lista.show();
+    QLabel rotulo;
+    int linhas = 0;
+    double segundos = 0;
+    qint64 vezes = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        linhas = CarregarContas(l.ctx, Lado::Pagar, filtros, lista, rotulo);
+        segundos += t.nsecsElapsed() / 1e9;
+        ++vezes;
+    }
+    state.counters["linhas"] = linhas;
+    if (!filtrado && vezes > 0) {
+        state.counters["leitura_crua_ms"] = cru * 1000;
+        state.counters["carga_ms"] = segundos / double(vezes) * 1000;
+        state.counters["razao"] = segundos / double(vezes) / cru;
+    }
+}
+
+void BM_CarregarContasPagar(benchmark::State &state) { carregar(state, false); }
+void BM_CarregarContasPagar_Filtrado(benchmark::State &state) { carregar(state, true); }
+
+BENCHMARK(BM_LeituraCrua)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarContasPagar)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarContasPagar_Filtrado)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QPointer>
+#include <QTimer>
+
+#include "bancoteste.h"
+#include "foundation/frmcalendario.h"
+#include "foundation/frmcarregando.h"
+#include "foundation/frmlogin.h"
+#include "foundation/opcoes.h"
+#include "mainwindow/frmprincipal.h"
+#include "mainwindow/persistenciafiltros.h"
+#include "platform/bd.h"
+#include "platform/ini.h"
+#include "platform/listaview.h"
+#include "support/ambiente.h"
+
+using namespace finvora;
+using namespace finvora::teste;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FrmPrincipal : public ::testing::Test
+{
+protected:
+    FrmPrincipal()
+    {
+        opcoes::ExibirDica.gravar(amb.config, u"0"_s);  // no tip window in the way
+        ctx.estado->encerrar = [this] { ++encerramentos; };
+        ctx.servicos.registrar(Subsistema::Lancamentos, u"VerificarVencimentos"_s, [this] { ++alertas; });
+    }
+
+    frmprincipal *abrir()
+    {
+        frmprincipal *p = ctx.janela<frmprincipal>();
+        p->Form_Load();
+        return p;
+    }
+    frmprincipal *abrirEMostrar()
+    {
+        frmprincipal *p = abrir();
+        Janelas::exibir(p);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+        processar();
+        return p;
+    }
+    /// A user's choice of an item in a filter box.
+    static void escolher(QComboBox *caixa, const QString &item)
+    {
+        const int i = caixa->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        caixa->setCurrentIndex(i);
+        emit caixa->activated(i);
+    }
+    QString iniPagar() const { return amb.arquivo(u"pagar.ini"_s); }
+    QString iniReceber() const { return amb.arquivo(u"receber.ini"_s); }
+
+    Ambiente amb;
+    Contexto &ctx = amb.ctx;
+    int encerramentos = 0;
+    int alertas = 0;
+};
+
+TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
+{
+    Entrada e;
+    inserir(ctx, Lado::Pagar, e);
+    e.valor = u"250,50"_s;
+    e.pago = u"250,50"_s;
+    e.estatus = u"Concluído"_s;
+    inserir(ctx, Lado::Pagar, e);
+    e.parte = u"Cliente A"_s;
+    inserir(ctx, Lado::Receber, e);
+
+    frmprincipal *p = abrir();
+    EXPECT_EQ(p->lstpagar->numLinhas(), 2);
+    EXPECT_EQ(p->lstreceber->numLinhas(), 1);
+    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 0);
+    EXPECT_EQ(p->lblpagarest->text(),
+              u"2 cadastros  -  Total de despesas: R$ 1.250,50  -  Total pago: R$ 250,50  -  Total pendente: R$ 1.000,00"_s);
+    EXPECT_EQ(p->lblreceberest->text(),
+              u"1 cadastrados  -  Total de lucros: R$ 250,50  -  Total recebido: R$ 250,50  -  Total pendente: R$ 0,00"_s);
+    EXPECT_EQ(p->lstpagar->texto(0, 1), u"01/12/2026"_s);
+    EXPECT_EQ(p->lstpagar->texto(0, 6), u"R$ 1.000,00"_s);
+
+    EXPECT_EQ(p->cbofiltrop->currentText(), u"Todos os dados"_s);
+    EXPECT_EQ(p->cbotipop->currentText(), u"Pendentes e Concluídos"_s);
+    EXPECT_EQ(p->cbobaseadoP->currentText(), u"Data Cadastro"_s);
+    EXPECT_EQ(p->cbobancop->currentText(), u"Todos os bancos"_s);
+    EXPECT_EQ(p->cbofornecedor->currentText(), u"Todos os fornecedores"_s);
+    EXPECT_EQ(p->cbocentrocusto->currentText(), u"Todos os centros de custos"_s);
+    EXPECT_EQ(p->cbocliente->currentText(), u"Todos os clientes"_s);
+    EXPECT_EQ(p->cbocentrolucro->currentText(), u"Todos os centros de lucros"_s);
+    EXPECT_EQ(p->cbofornecedor->itemText(1), u"Imobiliária Sol"_s);  // filled by dadospagar
+
+    EXPECT_TRUE(p->mnuatualizarsaldo->isChecked());
+    EXPECT_TRUE(p->mnuexibirprincipal->isChecked());
+    EXPECT_TRUE(p->mnualertavenc->isChecked());
+    EXPECT_TRUE(p->mnulogininiciar->isChecked());  // the new file asks for the login
+    EXPECT_EQ(alertas, 1);
+    EXPECT_FALSE(p->capaVisivel());
+    EXPECT_EQ(p->XTab->currentIndex(), 0);
+    EXPECT_EQ(p->statusbar->currentMessage(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    EXPECT_EQ(ctx.servicos.principal, p);
+}
+
+TEST_F(FrmPrincipal, ListasDesligadasNaoConsultamMasMostramOsFiltros)
+{
+    inserir(ctx, Lado::Pagar, {});
+    opcoes::ExibirPrincipal.gravar(amb.config, u"0"_s);
+    opcoes::AlertasVencimento.gravar(amb.config, u"0"_s);
+    opcoes::Fornecedor.gravar(amb.config, u"Imobiliária Sol"_s);
+    frmprincipal *p = abrir();
+    EXPECT_TRUE(p->capaVisivel());
+    EXPECT_FALSE(p->mnuexibirprincipal->isChecked());
+    EXPECT_FALSE(p->mnualertavenc->isChecked());
+    EXPECT_EQ(alertas, 0);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 0);
+    EXPECT_EQ(p->lblpagarest->text(), perfilPrincipal(Lado::Pagar).textoInicial.toString());
+    EXPECT_TRUE(ctx.estado->sqlpagar.isEmpty());
+    EXPECT_EQ(p->cbofornecedor->currentText(), u"Imobiliária Sol"_s);
+}
+
+TEST_F(FrmPrincipal, RotuloVazioSemLinhas)
+{
+    frmprincipal *p = abrir();
+    EXPECT_EQ(p->lblpagarest->text(), u"0 cadastros  -  Total de despesas: 0  -  Total pago: 0  -  Total pendente: 0"_s);
+    EXPECT_EQ(p->lblreceberest->text(),
+              u"0 cadastrados  -  Total de lucros: 0  -  Total recebido: 0  -  Total pendente: 0"_s);
+    EXPECT_EQ(ctx.achar<frmcarregando>(), nullptr);
+}
+
+TEST_F(FrmPrincipal, EscolhaRecarregaEGuardaOsSeisFiltros)
+{
+    Entrada e;
+    e.data = u"2026/12/05"_s;
+    inserir(ctx, Lado::Pagar, e);
+    e.data = u"2026/10/05"_s;
+    inserir(ctx, Lado::Pagar, e);
+    opcoes::FiltroR.gravar(amb.config, u"Apenas do dia"_s);
+
+    frmprincipal *p = abrir();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 2);
+    escolher(p->cbofiltrop, u"Apenas deste mês"_s);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(opcoes::FiltroP.ler(amb.config), u"Apenas deste mês"_s);
+    const FiltrosLista salvos = lerFiltros(amb.config, Lado::Pagar);
+    EXPECT_EQ(salvos.estatus, u"Pendentes e Concluídos"_s);
+    EXPECT_EQ(salvos.parte, u"Todos os fornecedores"_s);
+    EXPECT_EQ(opcoes::FiltroR.ler(amb.config), u"Apenas do dia"_s);  // the other side untouched
+    EXPECT_EQ(amb.config.ler(u"Configurações"_s, u"MostrarR"_s, u"(nunca)"_s), u"(nunca)"_s);
+
+    // The next start shows the same choice and the same rows.
+    amb.janelas.descarregar(p);
+    processar();
+    ASSERT_EQ(ctx.achar<frmprincipal>(), nullptr);
+    frmprincipal *q = abrir();
+    EXPECT_EQ(q->cbofiltrop->currentText(), u"Apenas deste mês"_s);
+    EXPECT_EQ(q->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(q->cbofiltror->currentText(), u"Apenas do dia"_s);
+}
+
+TEST_F(FrmPrincipal, DigitarNaCaixaNaoMudaNada)
+{
+    frmprincipal *p = abrirEMostrar();
+    for (QComboBox *caixa : {p->cbofiltrop, p->cbofornecedor, p->cbobaseadoR, p->cbocentrolucro}) {
+        const QString antes = caixa->currentText();
+        caixa->setFocus();
+        digitar(caixa, u"xé"_s);
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        EXPECT_EQ(caixa->currentText(), antes) << caixa->objectName().toStdString();
+        EXPECT_EQ(caixa->findText(u"xé"_s), -1);
+    }
+    EXPECT_EQ(amb.config.ler(u"Configurações"_s, u"FiltroP"_s, u"(nunca)"_s), u"(nunca)"_s);
+    escolher(p->cbofiltrop, u"Próximo mês"_s);
+    EXPECT_EQ(p->cbofiltrop->currentText(), u"Próximo mês"_s);
+}
+
+TEST_F(FrmPrincipal, FornecedorComCuringasNaTela)
+{
+    Entrada e;
+    e.parte = u"Loja 100%_A"_s;
+    inserir(ctx, Lado::Pagar, e);
+    e.parte = u"Loja 100% XA"_s;
+    inserir(ctx, Lado::Pagar, e);
+    frmprincipal *p = abrir();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 2);
+    escolher(p->cbofornecedor, u"Loja 100%_A"_s);
+    ASSERT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(p->lstpagar->texto(0, 4), u"Loja 100%_A"_s);
+    EXPECT_EQ(opcoes::Fornecedor.ler(amb.config), u"Loja 100%_A"_s);
+}
+
+TEST_F(FrmPrincipal, PeriodoDesconhecidoMostraTudo)
+{
+    inserir(ctx, Lado::Receber, {});
+    opcoes::FiltroR.gravar(amb.config, u"Semana que vem"_s);
+    frmprincipal *p = abrir();
+    EXPECT_EQ(p->cbofiltror->currentText(), u"Semana que vem"_s);
+    EXPECT_EQ(p->lstreceber->numLinhas(), 1);
+}
+
+TEST_F(FrmPrincipal, ValoresDasCaixasVemDasEntradas)
+{
+    Entrada e;
+    e.parte = u"Beta"_s;
+    e.origem = u"-"_s;
+    inserir(ctx, Lado::Pagar, e);
+    opcoes::Fornecedor.gravar(amb.config, u"Gama Removido"_s);
+    frmprincipal *p = abrir();
+    EXPECT_EQ(p->cbofornecedor->currentText(), u"Gama Removido"_s);
+    EXPECT_EQ(p->cbofornecedor->findText(u"Gama Removido"_s), -1);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 0);
+    EXPECT_EQ(p->cbobancop->itemText(0), u"Todos os bancos"_s);
+    EXPECT_EQ(p->cbobancop->itemText(1), u"-"_s);
+
+    e.parte = u"Alfa"_s;
+    inserir(ctx, Lado::Pagar, e);
+    p->dadospagar();
+    EXPECT_EQ(p->cbofornecedor->count(), 3);
+    EXPECT_EQ(p->cbofornecedor->itemText(0), u"Todos os fornecedores"_s);
+    EXPECT_EQ(p->cbofornecedor->itemText(1), u"Alfa"_s);
+    EXPECT_EQ(p->cbofornecedor->itemText(2), u"Beta"_s);
+    EXPECT_EQ(p->cbofornecedor->currentText(), u"Gama Removido"_s);
+    EXPECT_EQ(p->cbocliente->count(), 1);  // the receivables boxes are another table's
+
+    escolher(p->cbofornecedor, u"Todos os fornecedores"_s);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 2);
+}
+
+TEST_F(FrmPrincipal, CargaPedidaDuranteOutraRodaUmaVezDepois)
+{
+    Entrada e;
+    for (int i = 0; i < 3; ++i)
+        inserir(ctx, Lado::Pagar, e);
+    e.data = u"2026/12/17"_s;
+    inserir(ctx, Lado::Pagar, e);
+    opcoes::ExibirPrincipal.gravar(amb.config, u"0"_s);
+    frmprincipal *p = abrir();
+
+    int progressos = 0;
+    int aninhadas = 0;
+    QPointer<QWidget> anterior;
+    QObject::connect(&amb.janelas, &Janelas::criada, [&](QWidget *janela, const QByteArray &nome) {
+        if (nome.endsWith("frmcarregando")) {
+            ++progressos;
+            if (anterior && amb.janelas.carregadas().contains(anterior.data()))
+                ++aninhadas;  // a second load started while the first one was still running
+            anterior = janela;
+        }
+    });
+    // While the first load yields, the user picks another period and two more loads are asked for.
+    bool disparado = false;
+    QObject::connect(&amb.janelas, &Janelas::criada, p, [&](QWidget *, const QByteArray &) {
+        if (disparado)
+            return;
+        disparado = true;
+        QTimer::singleShot(0, p, [&] {
+            p->cbofiltrop->setEditText(u"Apenas do dia"_s);
+            p->CarregarContasPagar();
+            p->CarregarContasPagar();
+        });
+    });
+    p->CarregarContasPagar();
+    processar();
+    EXPECT_TRUE(disparado);
+    EXPECT_EQ(aninhadas, 0);
+    EXPECT_EQ(progressos, 2);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_TRUE(p->lblpagarest->text().startsWith(u"1 cadastros"_s));
+}
+
+TEST_F(FrmPrincipal, PrimeiraAtivacaoGravaOsArquivosDeColunas)
+{
+    ASSERT_FALSE(QFile::exists(iniPagar()));
+    frmprincipal *p = abrirEMostrar();
+    EXPECT_EQ(p->ativacoes(), 1);
+    EXPECT_TRUE(QFile::exists(iniPagar()));
+    EXPECT_TRUE(QFile::exists(iniReceber()));
+    EXPECT_EQ(Ini::ler(iniReceber(), u"TAMANHO"_s, u"cliente"_s, {}), u"2340"_s);
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"estatus"_s, {}), u"1320"_s);  // the default of column 8
+}
+
+TEST_F(FrmPrincipal, CaixaDeMensagemNaoReativa)
+{
+    frmprincipal *p = abrirEMostrar();
+    ASSERT_EQ(p->ativacoes(), 1);
+    auto *caixa = new QMessageBox(QMessageBox::Information, u"Info"_s, u"Teste"_s, QMessageBox::Ok, p);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->show();
+    caixa->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(caixa));
+    caixa->close();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    processar();
+    EXPECT_EQ(p->ativacoes(), 1);
+
+    // Coming back from another window of the program does count.
+    frmcalendario *outra = ctx.mostrar<frmcalendario>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(outra));
+    amb.janelas.descarregar(outra);
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    processar();
+    EXPECT_EQ(p->ativacoes(), 2);
+}
+
+TEST_F(FrmPrincipal, AtivacaoReleOLoginEAsColunas)
+{
+    frmprincipal *p = abrir();
+    EXPECT_TRUE(p->mnulogininiciar->isChecked());
+    ctx.estado->conexao->Execute(u"UPDATE login_inicia SET exigirlogin = '0'"_s);
+    p->lstpagar->definirLarguraColunaTwips(2, 3000);
+    p->Form_Activate();
+    EXPECT_FALSE(p->mnulogininiciar->isChecked());
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"descricao"_s, {}), u"3000"_s);
+}
+
+TEST_F(FrmPrincipal, AtivacaoComBancoInacessivelAvisaUmaVez)
+{
+    frmprincipal *p = abrir();
+    const int antes = int(amb.interacao.vistas().size());
+    opcoes::RedeLocal.gravar(amb.config, amb.arquivo(u"nao/existe/dados.fnvdb"_s));
+    amb.interacao.responder(Resposta::Ok);
+    p->mnulogininiciar->setChecked(true);
+    p->Form_Activate();
+    ASSERT_EQ(amb.interacao.vistas().size(), antes + 1);
+    EXPECT_TRUE(amb.interacao.vistas().last().texto.startsWith(
+        u"Ocorreu o seguinte erro ao tentar abrir o banco de dados: "_s));
+    EXPECT_TRUE(p->mnulogininiciar->isChecked());  // nothing read, nothing changed
+    EXPECT_TRUE(QFile::exists(iniPagar()));
+}
+
+TEST_F(FrmPrincipal, TrocaDeAbaRecarregaAsEscolhasEGravaColunas)
+{
+    frmprincipal *p = abrir();
+    inserir(ctx, Lado::Receber, Entrada{.parte = u"Novo Cliente"_s});
+    p->XTab->setCurrentIndex(abas::Receber);
+    EXPECT_EQ(p->cbocliente->findText(u"Novo Cliente"_s), 1);
+    EXPECT_EQ(p->lstreceber->numLinhas(), 0);  // the lists are not reloaded by a tab switch
+    ASSERT_FALSE(QFile::exists(iniPagar()));
+    p->XTab->setCurrentIndex(abas::CaixaBanco);
+    EXPECT_TRUE(QFile::exists(iniPagar()));
+}
+
+TEST_F(FrmPrincipal, FecharGravaAsColunasEEncerra)
+{
+    frmprincipal *p = abrir();
+    ctx.janela<frmlogin>();
+    ctx.mostrar<frmcalendario>();
+    p->lstreceber->definirPosicaoColuna(3, 0);
+    p->lstpagar->definirLarguraColunaTwips(4, 4500);
+    p->close();
+    processar();
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_TRUE(amb.janelas.carregadas().isEmpty());
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"fornecedor"_s, {}), u"4500"_s);
+    EXPECT_EQ(Ini::ler(iniReceber(), u"POSICAO"_s, u"posicao4"_s, {}), u"1"_s);
+
+    // The next start shows the same layout.
+    frmprincipal *q = abrir();
+    EXPECT_EQ(q->lstreceber->posicaoColuna(3), 0);
+    EXPECT_EQ(q->lstpagar->larguraColunaTwips(4), 4500);
+    EXPECT_EQ(ctx.servicos.principal, q);
+}
+
+TEST_F(FrmPrincipal, LoginSemExigenciaAbreAJanelaPrincipal)
+{
+    inserir(ctx, Lado::Pagar, {});
+    ctx.estado->conexao->Execute(u"UPDATE login_inicia SET exigirlogin = '0'"_s);
+    opcoes::FiltroP.gravar(amb.config, u"Apenas deste ano"_s);
+    registrarPrincipal(ctx);
+    ctx.janela<frmlogin>()->Form_Load();
+    processar();
+    frmprincipal *p = ctx.achar<frmprincipal>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->carregada());
+    EXPECT_EQ(p->cbofiltrop->currentText(), u"Apenas deste ano"_s);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "gerador.h"
+#include "platform/bd.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList linhas(const QString &pasta, const QString &sql)
+{
+    auto c = Conexao::abrirArquivo(QDir(pasta).filePath(u"dados.fnvdb"_s), ChaveBanco::doPrograma());
+    Recordset rs;
+    rs.Open(sql, c);
+    QStringList r;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.campos().size(); ++i)
+            campos << rs.textoNa(i);
+        r << campos.join(u'|');
+    }
+    return r;
+}
+
+TEST(Gerador, MesmaSementeMesmoLivro)
+{
+    QTemporaryDir a, b, c;
+    gerador::Opcoes o;
+    o.lancamentos = 400;
+    gerador::Resumo r;
+    ASSERT_TRUE(gerador::gerarLivro(a.path(), o, nullptr, &r));
+    ASSERT_TRUE(gerador::gerarLivro(b.path(), o));
+    o.semente = 7;
+    ASSERT_TRUE(gerador::gerarLivro(c.path(), o));
+    EXPECT_EQ(r.pagar, 400);
+    EXPECT_EQ(r.receber, 400);
+    EXPECT_EQ(r.contas, 10);
+
+    for (const QString tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s, u"banco"_s, u"fornecedor"_s}) {
+        const QString sql = u"SELECT * FROM "_s + tabela;
+        EXPECT_EQ(linhas(a.path(), sql), linhas(b.path(), sql)) << tabela.toStdString();
+    }
+    EXPECT_NE(linhas(a.path(), u"SELECT * FROM pagar"_s), linhas(c.path(), u"SELECT * FROM pagar"_s));
+
+    // The file is never overwritten.
+    QString erro;
+    EXPECT_FALSE(gerador::gerarLivro(a.path(), o, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST(Gerador, LivroRealista)
+{
+    QTemporaryDir d;
+    gerador::Opcoes o;
+    o.lancamentos = 2000;
+    ASSERT_TRUE(gerador::gerarLivro(d.path(), o));
+    for (const QString tabela : {u"pagar"_s, u"receber"_s}) {
+        auto um = [&](const QString &sql) { return linhas(d.path(), sql.arg(tabela)).value(0); };
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente'"_s).toInt(), 200);
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Concluído'"_s).toInt(), 800);
+        // Partial payments: pending rows with something paid.
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente' AND pago <> '00,00'"_s).toInt(), 10);
+        EXPECT_GE(um(u"SELECT COUNT(DISTINCT substr(data, 1, 4)) FROM %1"_s).toInt(), 5);
+        EXPECT_GE(um(u"SELECT COUNT(DISTINCT origem) FROM %1"_s).toInt(), 10);
+        EXPECT_EQ(um(u"SELECT COUNT(*) FROM %1 WHERE data NOT LIKE '____/__/__' OR vencimento < data"_s), u"0"_s);
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE moeda <> 'R$'"_s).toInt(), 0);
+    }
+    const QStringList centros = linhas(d.path(), u"SELECT DISTINCT descricao FROM pagar ORDER BY descricao"_s);
+    EXPECT_TRUE(centros.contains(u"Energia elétrica"_s));
+    EXPECT_EQ(linhas(d.path(), u"SELECT COUNT(*) FROM banco"_s).value(0), u"10"_s);
+    // Every stored amount reads back in the program's form.
+    for (const QString &v : linhas(d.path(), u"SELECT valor FROM pagar LIMIT 200"_s))
+        EXPECT_TRUE(v.contains(u','));
+}
+
+} // namespace
