@@ -26,7 +26,9 @@ protected:
     {
         if (evento->type() == QEvent::KeyPress) {
             const auto *tecla = static_cast<QKeyEvent *>(evento);
-            if (!tecla->text().isEmpty() || tecla->key() == Qt::Key_Backspace)
+            // Characters and backspace only: Tab, Enter, Escape and the arrows keep their work.
+            const QString texto = tecla->text();
+            if ((!texto.isEmpty() && texto.at(0).isPrint()) || tecla->key() == Qt::Key_Backspace)
                 return true;
         }
         return QObject::eventFilter(alvo, evento);

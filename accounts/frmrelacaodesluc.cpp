@@ -136,7 +136,7 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
 
     // "Por mês"
     cboano3 = caixaAno("cboano3", this);
-    auto *meses = nomeado(new QGroupBox(QStringLiteral("Selecione o mês"), this), QStringLiteral("framês"));
+    auto *meses = nomeado(new QGroupBox(QStringLiteral("Selecione o mês"), this), QStringLiteral("framemes"));
     auto *gMeses = new QGridLayout(meses);
     for (int i = 0; i < 12; ++i) {
         optmes[size_t(i)] = nomeado(new QRadioButton(nomeMes(i + 1), meses), QStringLiteral("optmes_%1").arg(i));

@@ -112,7 +112,5 @@ private:
 
 /// Sets a combo's text; a choice combo also selects the matching item when it has one.
 void definirTextoCombo(QComboBox *combo, const QString &texto);
-/// "Os seguintes dados …: ", then each name after its own line break.
-QString listaDeCampos(const QString &cabecalho, const QStringList &campos);
 
 } // namespace finvora

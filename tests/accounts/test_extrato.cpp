@@ -29,7 +29,7 @@ namespace {
 
 const QString Avila = QStringLiteral("Conta D'Ávila");
 
-struct Extrato_ : ::testing::Test
+struct ExtratoBancario : ::testing::Test
 {
     teste::MundoExtrato m;
     Contexto &ctx = m.amb.ctx;
@@ -86,7 +86,7 @@ struct Extrato_ : ::testing::Test
     }
 };
 
-TEST_F(Extrato_, SelecionaPelaDataDeLancamentoContaEEstatus)
+TEST_F(ExtratoBancario, SelecionaPelaDataDeLancamentoContaEEstatus)
 {
     livro();
     const struct Caso
@@ -126,7 +126,7 @@ TEST_F(Extrato_, SelecionaPelaDataDeLancamentoContaEEstatus)
     }
 }
 
-TEST_F(Extrato_, ColunasDasListas)
+TEST_F(ExtratoBancario, ColunasDasListas)
 {
     livro();
     frmextrato *j = visualizar(Avila, {2026, 12, 1}, {2026, 12, 31});
@@ -149,7 +149,7 @@ TEST_F(Extrato_, ColunasDasListas)
     EXPECT_EQ(j->lstreceber->texto(1, 6), u"€ 1.000,00"_s);
 }
 
-TEST_F(Extrato_, ConfiguracaoListaContasERecusaDigitacao)
+TEST_F(ExtratoBancario, ConfiguracaoListaContasERecusaDigitacao)
 {
     livro();
     frmconfextrato *c = ctx.mostrar<frmconfextrato>();
@@ -167,9 +167,11 @@ TEST_F(Extrato_, ConfiguracaoListaContasERecusaDigitacao)
     QTest::keyClick(c->cboorigem, Qt::Key_Backspace);
     teste::digitar(c->cboorigem, u"C"_s);
     EXPECT_EQ(c->cboorigem->currentText(), u"Caixa"_s);
+    QTest::keyClick(c->cboorigem, Qt::Key_Down);  // the list is still walked with the arrows
+    EXPECT_EQ(c->cboorigem->currentText(), Avila);
 }
 
-TEST_F(Extrato_, FaltandoContaOuDataPedePreenchimento)
+TEST_F(ExtratoBancario, FaltandoContaOuDataPedePreenchimento)
 {
     livro();
     const struct { const char *nome; QString conta; QDate inicio, fim; } casos[] = {
@@ -192,7 +194,7 @@ TEST_F(Extrato_, FaltandoContaOuDataPedePreenchimento)
     }
 }
 
-TEST_F(Extrato_, ConsultaQueFalhaEhAvisadaENaoViraExtratoVazio)
+TEST_F(ExtratoBancario, ConsultaQueFalhaEhAvisadaENaoViraExtratoVazio)
 {
     livro();
     frmconfextrato *conf = configurar(Avila, {2026, 12, 1}, {2026, 12, 31});
@@ -205,7 +207,7 @@ TEST_F(Extrato_, ConsultaQueFalhaEhAvisadaENaoViraExtratoVazio)
     EXPECT_NE(ctx.achar<frmconfextrato>(), nullptr);
 }
 
-TEST_F(Extrato_, ListaDeContasQueFalhaEhAvisada)
+TEST_F(ExtratoBancario, ListaDeContasQueFalhaEhAvisada)
 {
     teste::conexaoPropria(m.amb)->Execute(u"DROP TABLE banco"_s);
     frmconfextrato *conf = ctx.mostrar<frmconfextrato>();
@@ -214,7 +216,7 @@ TEST_F(Extrato_, ListaDeContasQueFalhaEhAvisada)
     EXPECT_TRUE(msg.vistas()[0].texto.startsWith(u"Ocorreu o seguinte erro: "_s));
 }
 
-TEST_F(Extrato_, FuncionaLogoDepoisDeRemoverUmLancamento)
+TEST_F(ExtratoBancario, FuncionaLogoDepoisDeRemoverUmLancamento)
 {
     livro();
     m.fecharComoARemocao();
@@ -228,7 +230,7 @@ TEST_F(Extrato_, FuncionaLogoDepoisDeRemoverUmLancamento)
     EXPECT_EQ(j->lbldespesa->text(), u"R$ 0,30"_s);
 }
 
-TEST_F(Extrato_, ArquivoHtml)
+TEST_F(ExtratoBancario, ArquivoHtml)
 {
     opcoes::Site.gravar(ctx.config, u"https://finvora.example/?a=1&b='2'"_s);
     opcoes::Nome.gravar(ctx.config, u"Loja <Centro>"_s);
@@ -253,7 +255,7 @@ TEST_F(Extrato_, ArquivoHtml)
     teste::compararGolden(html, u"extrato.html"_s, __FILE__);
 }
 
-TEST_F(Extrato_, HtmlSemDespesasEGravacaoQueFalha)
+TEST_F(ExtratoBancario, HtmlSemDespesasEGravacaoQueFalha)
 {
     livro();
     frmextrato *j = visualizar(Avila, {2026, 12, 1}, {2026, 12, 1});
@@ -292,7 +294,7 @@ std::map<int, QStringList> porPagina(const DocumentoImpresso &doc)
     return paginas;
 }
 
-TEST_F(Extrato_, ImpressaoRepeteOCabecalhoEmCadaPagina)
+TEST_F(ExtratoBancario, ImpressaoRepeteOCabecalhoEmCadaPagina)
 {
     m.conta(Avila);
     for (int i = 1; i <= 30; ++i)
@@ -355,7 +357,7 @@ TEST_F(Extrato_, ImpressaoRepeteOCabecalhoEmCadaPagina)
     EXPECT_EQ(j->lstreceber->linhaSelecionada(), 0);
 }
 
-TEST_F(Extrato_, ImpressaoSemDespesasESemImpressora)
+TEST_F(ExtratoBancario, ImpressaoSemDespesasESemImpressora)
 {
     livro();
     frmextrato *j = visualizar(Avila, {2026, 12, 1}, {2026, 12, 1});
@@ -377,7 +379,7 @@ TEST_F(Extrato_, ImpressaoSemDespesasESemImpressora)
     EXPECT_EQ(ctx.achar<frmcarregando>(), nullptr);
 }
 
-TEST_F(Extrato_, ComandosAbremAsJanelas)
+TEST_F(ExtratoBancario, ComandosAbremAsJanelas)
 {
     registrarExtrato(ctx);
     for (const char16_t *nome : {u"frmconfextrato", u"frmrelacaodesluc"})

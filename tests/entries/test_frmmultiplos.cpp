@@ -81,10 +81,6 @@ protected:
         d->cbotipo->setEditText(QStringLiteral("Zélia Lima"));
         d->txtvalor->setText(valor);
     }
-    struct Linha
-    {
-        QString vencimento, informacoes, data, valor;
-    };
     std::vector<Lancamento> linhas()
     {
         std::vector<Lancamento> r;

@@ -1,0 +1,191 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "accounts/frmconfextrato.h"
+#include "accounts/frmextrato.h"
+#include "accounts/frmrelacaodesluc.h"
+#include "core/dinheiro.h"
+#include "foundation/camposregistro.h"
+#include "foundation/contexto.h"
+#include "gerador.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool garantirAplicacaoExtrato()
+{
+    if (!QCoreApplication::instance()) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "finvora_bench";
+        static char *argv[] = {nome, nullptr};
+        new QApplication(argc, argv);
+    }
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+/// Dialogs that answer nothing: a benchmark never waits on a person.
+class InteracaoCalada final : public Interacao
+{
+public:
+    Resposta mensagem(const QString &texto, const QString &, Botoes, Icone) override
+    {
+        ++mensagens;
+        ultima = texto;
+        return Resposta::Ok;
+    }
+    std::optional<QString> entrada(const QString &, const QString &, const QString &) override { return {}; }
+    QString abrirArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    QString salvarArquivo(const QString &, const QString &, const QString &) override { return {}; }
+    bool dialogoImpressao(QPrinter &) override { return false; }
+    void visualizarImpressao(QPrinter &, const std::function<void(QPrinter *)> &) override {}
+    int mensagens = 0;
+    QString ultima;
+};
+
+const QString ContaPrincipal = u"Conta Principal"_s;
+constexpr int ContasRelacao = 100;
+
+/// A generated book of N entries (half payables, half receivables) with a context on its folder.
+/// `Extrato`: one more account holds every fifth entry. `Relacao`: 100 accounts share the entries.
+struct LivroExtrato
+{
+    enum class Forma { Extrato, Relacao };
+
+    LivroExtrato(int n, Forma forma)
+        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
+          ctx{config, interacao, shell, relogio, janelas}
+    {
+        gerador::Opcoes o;
+        o.lancamentos = n / 2;
+        QString erro;
+        if (!gerador::gerarLivro(pasta.path(), o, &erro))
+            qFatal("gerador: %s", qPrintable(erro));
+        auto c = Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+        Transacao t(*c);
+        const auto inserir = [&c](const QString &nome) {
+            c->Execute(u"INSERT INTO banco (banco, saldo, informacoes) VALUES (?, '1.000,00', ' ')"_s, {nome});
+        };
+        if (forma == Forma::Extrato) {
+            inserir(ContaPrincipal);
+            for (const char *tabela : {"pagar", "receber"})
+                c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % 5 = 0"_s,
+                           {ContaPrincipal});
+        } else {
+            QStringList nomes = gerador::contas();
+            for (int i = int(nomes.size()); i < ContasRelacao; ++i) {
+                nomes << QStringLiteral("Conta %1").arg(i + 1, 3, 10, QLatin1Char('0'));
+                inserir(nomes.last());
+            }
+            for (const char *tabela : {"pagar", "receber"})
+                for (int i = 0; i < ContasRelacao; ++i)
+                    c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % "_s
+                                   + QString::number(ContasRelacao) + u" = "_s + QString::number(i),
+                               {nomes[i]});
+        }
+        t.confirmar();
+    }
+    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
+    int entradas(const QString &sql, const Valores &v = {})
+    {
+        return Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma())
+            ->escalar(sql, v)
+            .toInt();
+    }
+
+    QTemporaryDir pasta;
+    ConfiguracoesQSettings config;
+    InteracaoCalada interacao;
+    ShellQt shell;
+    RelogioFixo relogio;
+    Janelas janelas;
+    Contexto ctx;
+};
+
+LivroExtrato &livro(int n, LivroExtrato::Forma forma)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<LivroExtrato>> livros;
+    auto &l = livros[{n, int(forma)}];
+    if (!l)
+        l = std::make_unique<LivroExtrato>(n, forma);
+    l->usar();
+    return *l;
+}
+
+void processar()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The statement of one year (2025) of an account that holds a fifth of N entries: the set-up
+/// window opened, filled and its button pressed, until the statement window shows the lists.
+void BM_Extrato(benchmark::State &estado)
+{
+    if (!garantirAplicacaoExtrato()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroExtrato &l = livro(int(estado.range(0)), LivroExtrato::Forma::Extrato);
+    int linhas = 0;
+    for (auto _ : estado) {
+        frmconfextrato *conf = l.ctx.mostrar<frmconfextrato>();
+        conf->cboorigem->setCurrentIndex(conf->cboorigem->findText(ContaPrincipal));
+        conf->cbodata1->setData(QDate(2025, 1, 1));
+        conf->cbodata2->setData(QDate(2025, 12, 31));
+        conf->cmdvisualizar->click();
+        frmextrato *j = l.ctx.achar<frmextrato>();
+        if (!j) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = j->lstpagar->numLinhas() + j->lstreceber->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["da_conta"] = double(l.entradas(u"SELECT (SELECT COUNT(*) FROM pagar WHERE origem = ?) + "
+                                                     u"(SELECT COUNT(*) FROM receber WHERE origem = ?)"_s,
+                                                     {ContaPrincipal, ContaPrincipal}));
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// Expenses against income of 100 accounts over N entries, for all dates ("Relação geral"),
+/// from the button to the filled list and totals.
+void BM_RelacaoDesLuc(benchmark::State &estado)
+{
+    if (!garantirAplicacaoExtrato()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroExtrato &l = livro(int(estado.range(0)), LivroExtrato::Forma::Relacao);
+    frmrelacaodesluc *j = l.ctx.mostrar<frmrelacaodesluc>();
+    for (auto _ : estado) {
+        j->cmdvergeral->click();
+        benchmark::DoNotOptimize(j->lstgeral->numLinhas());
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["contas"] = double(j->lstgeral->numLinhas());
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+} // namespace
+
+BENCHMARK(BM_Extrato)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelacaoDesLuc)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
