@@ -10,9 +10,11 @@
 #include <QPushButton>
 
 #include "accounts/comandosbanco.h"
+#include "accounts/dialogobanco.h"
 #include "accounts/gravacaobanco.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/janelaprincipal.h"
 #include "foundation/modfuncbasicas.h"
@@ -21,48 +23,23 @@
 
 namespace finvora {
 
-namespace {
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *campo, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
-
-QLineEdit *caixa(const char *nome, const QString &dica, QWidget *pai)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    c->setAccessibleDescription(dica);
-    return c;
-}
-
-QPushButton *botao(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using construcao::botao;
+using construcao::caixa;
+using construcao::rotulo;
 
 frmbanco::frmbanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmbanco"));
     setWindowTitle(QStringLiteral("Cadastrar Banco/Caixa"));
 
-    txtnome = caixa("txtnome", QStringLiteral("Digite o nome do banco ou caixa"), this);
-    txtvalor = caixa("txtvalor", QStringLiteral("Digite o valor"), this);
-    txtinfo = caixa("txtinfo", QStringLiteral("informações adicionais"), this);
-    lblnome = rotulo("lblnome", QStringLiteral("Banco:"), txtnome, this);
-    lblvalor = rotulo("lblvalor", QStringLiteral("Valor:"), txtvalor, this);
-    lblinfo = rotulo("lblinfo", QStringLiteral("Informações adicionais:"), txtinfo, this);
-    cmdinserir = botao("cmdinserir", QStringLiteral("&Inserir Banco/caixa"), this);
-    cmdcancelar = botao("cmdcancelar", QStringLiteral("&Cancelar"), this);
+    txtnome = caixa(this, "txtnome", QStringLiteral("Digite o nome do banco ou caixa"));
+    txtvalor = caixa(this, "txtvalor", QStringLiteral("Digite o valor"));
+    txtinfo = caixa(this, "txtinfo", QStringLiteral("informações adicionais"));
+    lblnome = rotulo(this, QStringLiteral("Banco:"), txtnome, "lblnome");
+    lblvalor = rotulo(this, QStringLiteral("Valor:"), txtvalor, "lblvalor");
+    lblinfo = rotulo(this, QStringLiteral("Informações adicionais:"), txtinfo, "lblinfo");
+    cmdinserir = botao(this, "cmdinserir", QStringLiteral("&Inserir Banco/caixa"));
+    cmdcancelar = botao(this, "cmdcancelar", QStringLiteral("&Cancelar"));
 
     auto *grade = new QGridLayout(this);
     grade->addWidget(lblnome, 0, 0);
@@ -75,10 +52,7 @@ frmbanco::frmbanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window)
     botoes->addWidget(cmdinserir);
     botoes->addWidget(cmdcancelar);
     grade->addLayout(botoes, 4, 0, 1, 2);
-    setTabOrder(txtnome, txtvalor);
-    setTabOrder(txtvalor, txtinfo);
-    setTabOrder(txtinfo, cmdinserir);
-    setTabOrder(cmdinserir, cmdcancelar);
+    construcao::ordemTab({txtnome, txtvalor, txtinfo, cmdinserir, cmdcancelar});
 
     m_campos = new CamposRegistro(ctx, this, [this](int tecla) { atalhos(tecla); });
     m_campos->caixaTexto(txtnome);
@@ -116,34 +90,13 @@ void frmbanco::atalhos(int codigoTecla)
         cmdinserir->click();
 }
 
-void frmbanco::avisar(const QString &texto)
-{
-    SempreNoTopo(m_ctx, QStringLiteral("desativo"), this);
-    m_ctx.interacao.mensagem(texto, QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
-    SempreNoTopo(m_ctx, QStringLiteral("ativo"), this);
-}
-
 void frmbanco::cmdinserir_Click()
 {
-    const QString falta = gravacaobanco::campoEmBranco(txtvalor->text(), txtnome->text());
-    if (!falta.isEmpty()) {
-        avisar(falta);
-        return;
-    }
     const QString nome = txtnome->text();  // stored as typed, blanks included
-    try {
-        ConectarBD(m_ctx);
-        const auto &conexao = m_ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
-        gravacaobanco::inserirConta(*conexao, nome, txtvalor->text(), txtinfo->text());
-    } catch (const ErroBD &e) {
-        avisar(QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") + e.descricao());
+    if (!dialogobanco::salvar(m_ctx, this, txtvalor->text(), nome, [&](Conexao &conexao) {
+            gravacaobanco::inserirConta(conexao, nome, txtvalor->text(), txtinfo->text());
+        }))
         return;
-    }
-    hide();
-    if (opcoes::ExibirPrincipal.ler(m_ctx.config) == QStringLiteral("1"))
-        m_ctx.servicos.naPrincipal([](JanelaPrincipal &p) { p.CarregarCaixasBancos(); });
     atualizarDialogosDeLancamento(nome);
     close();
 }

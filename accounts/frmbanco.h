@@ -35,7 +35,6 @@ private:
     void Form_Load();
     void cmdinserir_Click();
     void cmdcancelar_Click();
-    void avisar(const QString &texto);
     void atualizarDialogosDeLancamento(const QString &nome);
 
     Contexto &m_ctx;

@@ -10,22 +10,13 @@
 #include "accounts/extrato.h"
 #include "accounts/frmextrato.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "platform/bd.h"
 
 namespace finvora {
 
-namespace {
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *campo, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
-
-} // namespace
+using construcao::rotulo;
 
 frmconfextrato::frmconfextrato(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
@@ -41,16 +32,14 @@ frmconfextrato::frmconfextrato(Contexto &ctx, QWidget *parent) : QWidget(parent,
     cbodata2->setObjectName(QStringLiteral("cbodata2"));
     chkdestino = new QCheckBox(QStringLiteral("Incluír banco de destino no relatório"), this);
     chkdestino->setObjectName(QStringLiteral("chkdestino"));
-    cmdvisualizar = new QPushButton(QStringLiteral("Visualizar Extrato"), this);
-    cmdvisualizar->setObjectName(QStringLiteral("cmdvisualizar"));
-    cmdvisualizar->setAutoDefault(false);
+    cmdvisualizar = construcao::botao(this, "cmdvisualizar", QStringLiteral("Visualizar Extrato"));
 
     auto *g = new QGridLayout(this);
-    g->addWidget(rotulo("lblorigem", QStringLiteral("Banco/Caixa:"), cboorigem, this), 0, 0);
+    g->addWidget(rotulo(this, QStringLiteral("Banco/Caixa:"), cboorigem, "lblorigem"), 0, 0);
     g->addWidget(cboorigem, 0, 1);
-    g->addWidget(rotulo("lbldata1", QStringLiteral("Data inicial:"), cbodata1->editor(), this), 1, 0);
+    g->addWidget(rotulo(this, QStringLiteral("Data inicial:"), cbodata1->editor(), "lbldata1"), 1, 0);
     g->addWidget(cbodata1, 1, 1);
-    g->addWidget(rotulo("lbldata2", QStringLiteral("Data final:"), cbodata2->editor(), this), 2, 0);
+    g->addWidget(rotulo(this, QStringLiteral("Data final:"), cbodata2->editor(), "lbldata2"), 2, 0);
     g->addWidget(cbodata2, 2, 1);
     g->addWidget(chkdestino, 3, 0, 1, 2);
     g->addWidget(cmdvisualizar, 4, 0, 1, 2);

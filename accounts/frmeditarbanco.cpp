@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "accounts/dialogobanco.h"
 #include "accounts/gravacaobanco.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/janelaprincipal.h"
 #include "foundation/modfuncbasicas.h"
@@ -17,54 +19,27 @@
 
 namespace finvora {
 
-namespace {
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *campo, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
-
-QLineEdit *caixa(const char *nome, const QString &dica, QWidget *pai)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty()) {
-        c->setToolTip(dica);
-        c->setAccessibleDescription(dica);
-    }
-    return c;
-}
-
-QPushButton *botao(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using construcao::botao;
+using construcao::caixa;
+using construcao::rotulo;
 
 frmeditarbanco::frmeditarbanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmeditarbanco"));
     setWindowTitle(QStringLiteral("Editar Banco/Caixa"));
 
-    txtnome = caixa("txtnome", QStringLiteral("Digite o nome do banco ou caixa"), this);
-    txtvalorini = caixa("txtvalorini", {}, this);
-    txtvalor = caixa("txtvalor", QStringLiteral("Digite o valor"), this);
-    txtinfo = caixa("txtinfo", QStringLiteral("informações adicionais"), this);
+    txtnome = caixa(this, "txtnome", QStringLiteral("Digite o nome do banco ou caixa"));
+    txtvalorini = caixa(this, "txtvalorini", {});
+    txtvalor = caixa(this, "txtvalor", QStringLiteral("Digite o valor"));
+    txtinfo = caixa(this, "txtinfo", QStringLiteral("informações adicionais"));
     txtnome->setEnabled(false);
     txtvalorini->setEnabled(false);
-    lblnome = rotulo("lblnome", QStringLiteral("NOME DO BANCO"), txtnome, this);
-    lblvalorini = rotulo("lblvalorini", QStringLiteral("VALOR INICIAL"), txtvalorini, this);
-    lblvalor = rotulo("lblvalor", QStringLiteral("VALOR DISPONÍVEL"), txtvalor, this);
-    lblinfo = rotulo("lblinfo", QStringLiteral("INFORMAÇÕES ADICIONAIS (EX: AGÊNCIA, CONTA)"), txtinfo, this);
-    cmdinserir = botao("cmdinserir", QStringLiteral("&Editar Banco/caixa"), this);
-    cmdcancelar = botao("cmdcancelar", QStringLiteral("&Cancelar"), this);
+    lblnome = rotulo(this, QStringLiteral("NOME DO BANCO"), txtnome, "lblnome");
+    lblvalorini = rotulo(this, QStringLiteral("VALOR INICIAL"), txtvalorini, "lblvalorini");
+    lblvalor = rotulo(this, QStringLiteral("VALOR DISPONÍVEL"), txtvalor, "lblvalor");
+    lblinfo = rotulo(this, QStringLiteral("INFORMAÇÕES ADICIONAIS (EX: AGÊNCIA, CONTA)"), txtinfo, "lblinfo");
+    cmdinserir = botao(this, "cmdinserir", QStringLiteral("&Editar Banco/caixa"));
+    cmdcancelar = botao(this, "cmdcancelar", QStringLiteral("&Cancelar"));
 
     auto *grade = new QGridLayout(this);
     grade->addWidget(lblnome, 0, 0);
@@ -79,11 +54,7 @@ frmeditarbanco::frmeditarbanco(Contexto &ctx, QWidget *parent) : QWidget(parent,
     botoes->addWidget(cmdinserir);
     botoes->addWidget(cmdcancelar);
     grade->addLayout(botoes, 6, 0, 1, 2);
-    setTabOrder(txtnome, txtvalorini);
-    setTabOrder(txtvalorini, txtvalor);
-    setTabOrder(txtvalor, txtinfo);
-    setTabOrder(txtinfo, cmdinserir);
-    setTabOrder(cmdinserir, cmdcancelar);
+    construcao::ordemTab({txtnome, txtvalorini, txtvalor, txtinfo, cmdinserir, cmdcancelar});
 
     m_campos = new CamposRegistro(ctx, this, [this](int tecla) { atalhos(tecla); });
     m_campos->caixaDinheiro(txtvalor);
@@ -130,36 +101,14 @@ void frmeditarbanco::atalhos(int codigoTecla)
         cmdinserir->click();
 }
 
-void frmeditarbanco::avisar(const QString &texto)
-{
-    SempreNoTopo(m_ctx, QStringLiteral("desativo"), this);
-    m_ctx.interacao.mensagem(texto, QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
-    SempreNoTopo(m_ctx, QStringLiteral("ativo"), this);
-}
-
 void frmeditarbanco::cmdinserir_Click()
 {
-    const QString falta = gravacaobanco::campoEmBranco(txtvalor->text(), txtnome->text());
-    if (!falta.isEmpty()) {
-        avisar(falta);
-        return;
-    }
     const EstadoPrograma &estado = *m_ctx.estado;
-    try {
-        ConectarBD(m_ctx);
-        const auto &conexao = m_ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
-        gravacaobanco::alterarConta(*conexao, estado.bancoselecionado, txtvalor->text(), estado.saldoselecionado,
-                                    txtvalorini->text(), txtinfo->text());
-    } catch (const ErroBD &e) {
-        avisar(QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") + e.descricao());
-        return;
-    }
-    hide();
-    if (opcoes::ExibirPrincipal.ler(m_ctx.config) == QStringLiteral("1"))
-        m_ctx.servicos.naPrincipal([](JanelaPrincipal &p) { p.CarregarCaixasBancos(); });
-    close();
+    if (dialogobanco::salvar(m_ctx, this, txtvalor->text(), txtnome->text(), [&](Conexao &conexao) {
+            gravacaobanco::alterarConta(conexao, estado.bancoselecionado, txtvalor->text(), estado.saldoselecionado,
+                                        txtvalorini->text(), txtinfo->text());
+        }))
+        close();
 }
 
 void frmeditarbanco::cmdcancelar_Click()

@@ -36,7 +36,6 @@ private:
     void Form_Load();
     void cmdinserir_Click();
     void cmdcancelar_Click();
-    void avisar(const QString &texto);
 
     Contexto &m_ctx;
     CamposRegistro *m_campos;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "foundation/conectarbd.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "foundation/frmcarregando.h"
@@ -28,14 +29,6 @@ QPlainTextEdit *caixaTexto(const char *nome, QWidget *pai)
     t->setReadOnly(true);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return t;
-}
-
-QPushButton *botao(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QStringList linhasDe(const QString &texto)
@@ -77,10 +70,10 @@ frmestbanco::frmestbanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::W
     barraprogresso->setObjectName(QStringLiteral("barraprogresso"));
     barraprogresso->hide();
 
-    cmdtxt = botao("cmdtxt", QStringLiteral("Salvar em TXT"), this);
-    cmdhtml = botao("cmdhtml", QStringLiteral("Salvar em HTML"), this);
-    cmdImprimir = botao("cmdImprimir", QStringLiteral("Imprimir Estatísticas"), this);
-    cmdsair = botao("cmdsair", QStringLiteral("&Sair"), this);
+    cmdtxt = construcao::botao(this, "cmdtxt", QStringLiteral("Salvar em TXT"));
+    cmdhtml = construcao::botao(this, "cmdhtml", QStringLiteral("Salvar em HTML"));
+    cmdImprimir = construcao::botao(this, "cmdImprimir", QStringLiteral("Imprimir Estatísticas"));
+    cmdsair = construcao::botao(this, "cmdsair", QStringLiteral("&Sair"));
 
     auto *grade = new QGridLayout(this);
     grade->addWidget(lblresumocaixa, 0, 0, 1, 2);
@@ -185,28 +178,14 @@ void frmestbanco::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 void frmestbanco::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
     const QString titulo = windowTitle();
-    const QString site = moldura::site(m_ctx).toHtmlEscaped();
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    saida.linha(QStringLiteral("<title>") + titulo.toUpper().toHtmlEscaped() + QStringLiteral("</title>"));
-    saida.linha(QStringLiteral("<p><font face='Arial'>"));
-    saida.linha(QStringLiteral("<center><b>") + titulo.toHtmlEscaped() + QStringLiteral("</b>"));
-    saida.linha(QStringLiteral("<hr>"));
-    saida.linha(moldura::linhaPrograma() + QStringLiteral("<br><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    moldura::cabecalhoHTML(saida, titulo.toUpper(), titulo);
     m_relatorios.Exportar_listaparaHTML(*lstcaixabanco, arquivo, QString(), QString(), saida);
     saida.linha(QStringLiteral("<BR><B>RESUMO DE CAIXA</B><BR>"));
     saida.linha(m_textos.resumohtml);  // built escaped
     saida.linha(QStringLiteral("<BR><B>ESTATÍSTICAS</B><BR>"));
     saida.linha(m_textos.esthtml);
     saida.linha(QStringLiteral("<br><p><font face='Arial'><center>"));
-    saida.linha(moldura::gerado(m_ctx).toHtmlEscaped() + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>") + moldura::nome(m_ctx).toHtmlEscaped() + QStringLiteral("</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(moldura::slogan(m_ctx).toHtmlEscaped() + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<p><a href='") + site + QStringLiteral("'>") + site + QStringLiteral("</a></p><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    moldura::rodapeHTML(saida, m_ctx);
 }
 
 void frmestbanco::cmdtxt_Click()

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "foundation/frmcarregando.h"
@@ -21,14 +22,6 @@ namespace finvora {
 namespace {
 
 const QString TituloPadrao = QStringLiteral("Extrato bancário");
-
-QPushButton *botao(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *rotulo(const char *nome, const QString &texto, QWidget *pai)
 {
@@ -53,11 +46,7 @@ ListaView *lista(const char *nome, Lado lado, QWidget *pai)
     return l;
 }
 
-/// A value from data or from the user inside HTML text or a quoted attribute.
-QString html(const QString &texto)
-{
-    return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
-}
+using moldura::html;
 
 } // namespace
 
@@ -99,9 +88,9 @@ frmextrato::frmextrato(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Win
     barraprogresso = new QProgressBar(this);
     barraprogresso->setObjectName(QStringLiteral("barraprogresso"));
     barraprogresso->hide();
-    cmdImprimir = botao("cmdImprimir", QStringLiteral("Imprimir Relatório"), this);
-    cmdhtml = botao("cmdhtml", QStringLiteral("Salvar em HTML"), this);
-    cmdsair = botao("cmdsair", QStringLiteral("Sair"), this);
+    cmdImprimir = construcao::botao(this, "cmdImprimir", QStringLiteral("Imprimir Relatório"));
+    cmdhtml = construcao::botao(this, "cmdhtml", QStringLiteral("Salvar em HTML"));
+    cmdsair = construcao::botao(this, "cmdsair", QStringLiteral("Sair"));
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(XTab1, 1);
@@ -137,16 +126,8 @@ void frmextrato::mostrarExtrato(const Extrato &extrato)
 
 void frmextrato::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
-    const QString titulo = html(windowTitle().toUpper());
-    const QString site = html(moldura::site(m_ctx));
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    saida.linha(QStringLiteral("<title>") + titulo + QStringLiteral("</title>"));
-    saida.linha(QStringLiteral("<p><font face='Arial'>"));
-    saida.linha(QStringLiteral("<center><b>") + titulo + QStringLiteral("</b>"));
-    saida.linha(QStringLiteral("<hr>"));
-    saida.linha(moldura::linhaPrograma() + QStringLiteral("<br><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    const QString titulo = windowTitle().toUpper();
+    moldura::cabecalhoHTML(saida, titulo, titulo);
     saida.linha(QStringLiteral("<b>Despesas:</b><br>"));
     m_relatorios.Exportar_listaparaHTML(*lstpagar, arquivo, QString(), QString(), saida);
     saida.linha(QStringLiteral("<br><br><b>Receitas:</b><br>"));
@@ -156,13 +137,7 @@ void frmextrato::escreverHTML(EscritorTexto &saida, const QString &arquivo)
     saida.linha(QStringLiteral("<b>Período filtrado:</b> ") + html(lblfiltro->text()) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<b>Total de despesas:</b> ") + html(lbldespesa->text()) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<b>Total de receitas:</b> ") + html(lblreceita->text()) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<center>") + html(moldura::gerado(m_ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>") + html(moldura::nome(m_ctx)) + QStringLiteral("</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(html(moldura::slogan(m_ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<p><a href='") + site + QStringLiteral("'>") + site + QStringLiteral("</a></p><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    moldura::rodapeHTML(saida, m_ctx, QStringLiteral("<center>"));
 }
 
 void frmextrato::cmdhtml_Click()

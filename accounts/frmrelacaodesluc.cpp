@@ -15,6 +15,7 @@
 #include "accounts/extrato.h"
 #include "core/datas.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "platform/listaview.h"
 
@@ -26,13 +27,6 @@ template <class W> W *nomeado(W *w, const QString &nome)
 {
     w->setObjectName(nome);
     return w;
-}
-
-QLabel *rotulo(const QString &texto, QWidget *campo, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
 }
 
 QLabel *titulo(const QString &texto, QWidget *pai)
@@ -113,9 +107,9 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
     auto *gGeral = new QGridLayout;
     gGeral->addWidget(optgeral, 0, 0, 1, 2);
     gGeral->addWidget(optentredatas, 1, 0, 1, 2);
-    gGeral->addWidget(rotulo(QStringLiteral("Data inicial:"), cbodata1->editor(), this), 2, 0);
+    gGeral->addWidget(construcao::rotulo(this, QStringLiteral("Data inicial:"), cbodata1->editor()), 2, 0);
     gGeral->addWidget(cbodata1, 2, 1);
-    gGeral->addWidget(rotulo(QStringLiteral("Data final:"), cbodata2->editor(), this), 3, 0);
+    gGeral->addWidget(construcao::rotulo(this, QStringLiteral("Data final:"), cbodata2->editor()), 3, 0);
     gGeral->addWidget(cbodata2, 3, 1);
     gGeral->setColumnStretch(2, 1);
     XTab1->addTab(aba(XTab1, QStringLiteral("Relação Geral / Personalizada"), gGeral, cmdvergeral, lstgeral, lblgeral),
@@ -128,7 +122,7 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
     lstdia = lista("lstdia", this);
     lbldia = totais("lbldia");
     auto *gDia = new QGridLayout;
-    gDia->addWidget(rotulo(QStringLiteral("Selecione o dia"), caldia, this), 0, 0);
+    gDia->addWidget(construcao::rotulo(this, QStringLiteral("Selecione o dia"), caldia), 0, 0);
     gDia->addWidget(caldia, 1, 0);
     gDia->setColumnStretch(1, 1);
     XTab1->addTab(aba(XTab1, QStringLiteral("Relação diária"), gDia, cmdverdiario, lstdia, lbldia),
@@ -147,7 +141,7 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
     lstmes = lista("lstmes", this);
     lblmes = totais("lblmes");
     auto *gMes = new QGridLayout;
-    gMes->addWidget(rotulo(QStringLiteral("Selecione o ano"), cboano3, this), 0, 0);
+    gMes->addWidget(construcao::rotulo(this, QStringLiteral("Selecione o ano"), cboano3), 0, 0);
     gMes->addWidget(cboano3, 0, 1);
     gMes->addWidget(meses, 1, 0, 1, 3);
     gMes->setColumnStretch(2, 1);
@@ -160,7 +154,7 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
     lstano = lista("lstano", this);
     lblano = totais("lblano");
     auto *gAno = new QGridLayout;
-    gAno->addWidget(rotulo(QStringLiteral("Selecione o ano"), cboano4, this), 0, 0);
+    gAno->addWidget(construcao::rotulo(this, QStringLiteral("Selecione o ano"), cboano4), 0, 0);
     gAno->addWidget(cboano4, 0, 1);
     gAno->setColumnStretch(2, 1);
     XTab1->addTab(aba(XTab1, QStringLiteral("Relação anual"), gAno, cmdveranual, lstano, lblano),

@@ -8,33 +8,19 @@
 #include "accounts/frmsaldodia.h"
 #include "core/datas.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 
 namespace finvora {
 
 namespace {
 
-CampoData *campoData(const char *nome, QWidget *pai)
-{
-    auto *c = new CampoData(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *rotulo(const char *nome, const QString &texto, QWidget *campo, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
+using construcao::novo;
+using construcao::rotulo;
 
 QPushButton *botao(const QString &texto, QWidget *pai)
 {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QStringLiteral("cmdvisualizar"));
-    b->setAutoDefault(false);
-    return b;
+    return construcao::botao(pai, "cmdvisualizar", texto);
 }
 
 void pedirData(Contexto &ctx, const QString &texto)
@@ -48,10 +34,10 @@ frmdatabanco::frmdatabanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt:
 {
     setObjectName(QStringLiteral("frmdatabanco"));
     setWindowTitle(QStringLiteral("Selecionar data"));
-    cbodata1 = campoData("cbodata1", this);
-    cbodata2 = campoData("cbodata2", this);
-    lbldata1 = rotulo("lbldata1", QStringLiteral("Data inicial:"), cbodata1->editor(), this);
-    lbldata2 = rotulo("lbldata2", QStringLiteral("Data final:"), cbodata2->editor(), this);
+    cbodata1 = novo<CampoData>(this, "cbodata1");
+    cbodata2 = novo<CampoData>(this, "cbodata2");
+    lbldata1 = rotulo(this, QStringLiteral("Data inicial:"), cbodata1->editor(), "lbldata1");
+    lbldata2 = rotulo(this, QStringLiteral("Data final:"), cbodata2->editor(), "lbldata2");
     cmdvisualizar = botao(QStringLiteral("Visualizar estatística"), this);
     auto *g = new QGridLayout(this);
     g->addWidget(lbldata1, 0, 0);
@@ -78,8 +64,8 @@ frmsaldodia::frmsaldodia(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::W
 {
     setObjectName(QStringLiteral("frmsaldodia"));
     setWindowTitle(QStringLiteral("Selecione o dia final"));
-    cbodata1 = campoData("cbodata1", this);
-    lbldata1 = rotulo("lbldata1", QStringLiteral("Data final:"), cbodata1->editor(), this);
+    cbodata1 = novo<CampoData>(this, "cbodata1");
+    lbldata1 = rotulo(this, QStringLiteral("Data final:"), cbodata1->editor(), "lbldata1");
     cmdvisualizar = botao(QStringLiteral("Visualizar saldo"), this);
     auto *g = new QGridLayout(this);
     g->addWidget(lbldata1, 0, 0);

@@ -9,6 +9,7 @@
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "apoiobench.h"
 #include "gerador.h"
 #include "mainwindow/carregarcontas.h"
 #include "mainwindow/consultalista.h"
@@ -20,29 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void garantirAplicacaoListas()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "finvora_bench";
-    static char *argv[] = {nome, nullptr};
-    new QApplication(argc, argv);
-}
-
-/// Dialogs that answer nothing: a benchmark never waits on a person.
-class InteracaoMuda final : public Interacao
-{
-public:
-    Resposta mensagem(const QString &, const QString &, Botoes, Icone) override { return Resposta::Ok; }
-    std::optional<QString> entrada(const QString &, const QString &, const QString &) override { return {}; }
-    QString abrirArquivo(const QString &, const QString &, const QString &) override { return {}; }
-    QString salvarArquivo(const QString &, const QString &, const QString &) override { return {}; }
-    bool dialogoImpressao(QPrinter &) override { return false; }
-    void visualizarImpressao(QPrinter &, const std::function<void(QPrinter *)> &) override {}
-};
+using apoiobench::InteracaoCalada;
 
 /// One generated book of N entries per side, its program folder and a context on it.
 struct Livro
@@ -61,7 +40,7 @@ struct Livro
 
     QTemporaryDir pasta;
     ConfiguracoesQSettings config;
-    InteracaoMuda interacao;
+    InteracaoCalada interacao;
     ShellQt shell;
     RelogioFixo relogio;
     Janelas janelas;
@@ -70,7 +49,7 @@ struct Livro
 
 Livro &livro(int n)
 {
-    garantirAplicacaoListas();
+    apoiobench::garantirAplicacao();
     static std::map<int, std::unique_ptr<Livro>> livros;
     auto &l = livros[n];
     if (!l)

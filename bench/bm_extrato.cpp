@@ -13,6 +13,7 @@
 #include "core/dinheiro.h"
 #include "foundation/camposregistro.h"
 #include "foundation/contexto.h"
+#include "apoiobench.h"
 #include "gerador.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
@@ -22,37 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool garantirAplicacaoExtrato()
-{
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "finvora_bench";
-        static char *argv[] = {nome, nullptr};
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
-/// Dialogs that answer nothing: a benchmark never waits on a person.
-class InteracaoCalada final : public Interacao
-{
-public:
-    Resposta mensagem(const QString &texto, const QString &, Botoes, Icone) override
-    {
-        ++mensagens;
-        ultima = texto;
-        return Resposta::Ok;
-    }
-    std::optional<QString> entrada(const QString &, const QString &, const QString &) override { return {}; }
-    QString abrirArquivo(const QString &, const QString &, const QString &) override { return {}; }
-    QString salvarArquivo(const QString &, const QString &, const QString &) override { return {}; }
-    bool dialogoImpressao(QPrinter &) override { return false; }
-    void visualizarImpressao(QPrinter &, const std::function<void(QPrinter *)> &) override {}
-    int mensagens = 0;
-    QString ultima;
-};
+using apoiobench::InteracaoCalada;
 
 const QString ContaPrincipal = u"Conta Principal"_s;
 constexpr int ContasRelacao = 100;
@@ -134,7 +105,7 @@ void processar()
 /// window opened, filled and its button pressed, until the statement window shows the lists.
 void BM_Extrato(benchmark::State &estado)
 {
-    if (!garantirAplicacaoExtrato()) {
+    if (!apoiobench::garantirAplicacao()) {
         estado.SkipWithError("needs a QApplication");
         return;
     }
@@ -168,7 +139,7 @@ void BM_Extrato(benchmark::State &estado)
 /// from the button to the filled list and totals.
 void BM_RelacaoDesLuc(benchmark::State &estado)
 {
-    if (!garantirAplicacaoExtrato()) {
+    if (!apoiobench::garantirAplicacao()) {
         estado.SkipWithError("needs a QApplication");
         return;
     }

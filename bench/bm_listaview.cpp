@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "apoiobench.h"
 #include "core/dinheiro.h"
 #include "foundation/c_relatorios.h"
 #include "platform/escritortexto.h"
@@ -15,19 +16,6 @@
 using namespace finvora;
 
 namespace {
-
-// Widgets need an application object; benchmarks share one, on the offscreen platform.
-void garantirAplicacao()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "finvora_bench";
-    static char *argv[] = {nome, nullptr};
-    new QApplication(argc, argv);
-}
 
 constexpr int NumColunas = 12;
 
@@ -87,7 +75,7 @@ std::vector<LinhaLista> linhas(int n)
 
 void BM_ListaView_Preencher(benchmark::State &estado)
 {
-    garantirAplicacao();
+    apoiobench::garantirAplicacao();
     const int n = int(estado.range(0));
     dados(n);
     ListaView lista;
@@ -107,7 +95,7 @@ BENCHMARK(BM_ListaView_Preencher)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void ordenar(benchmark::State &estado, int coluna, TipoOrdem tipo)
 {
-    garantirAplicacao();
+    apoiobench::garantirAplicacao();
     const int n = int(estado.range(0));
     ListaView lista;
     lista.definirColunas(colunasDeLancamentos());
@@ -132,7 +120,7 @@ BENCHMARK(BM_ListaView_OrdenarTexto)->Arg(100000)->Unit(benchmark::kMillisecond)
 
 void exportar(benchmark::State &estado, bool html)
 {
-    garantirAplicacao();
+    apoiobench::garantirAplicacao();
     const int n = int(estado.range(0));
     ListaView lista;
     lista.definirColunas(colunasDeLancamentos());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "entries/apoiocomandos.h"
 #include "entries/comandosutilitarios.h"
 
 #include "entries/frmadicionar.h"
@@ -33,64 +34,27 @@ void avisar(Contexto &ctx, const QString &texto)
     SempreNoTopo(ctx, u"ativo"_s, dialogo);
 }
 
-template <class F> void passo(F &&f)
-{
-    // Openers carry on past a failing step without a message.
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 void adicionarLancamento(Contexto &ctx, Lado lado)
 {
     frmadicionar *f = ctx.mostrar<frmadicionar>();
     f->prepararLado(lado);
-    if (lado == Lado::Pagar) {
-        passo([f] { f->carregarfornecedor(); });
-        passo([f] { f->planopagar(); });
-        passo([f] { f->carregarbanco(); });
-    } else {
-        passo([f] { f->carregarbanco(); });
-        passo([f] { f->carregarcliente(); });
-        passo([f] { f->planoreceber(); });
-    }
+    apoiocomandos::carregarListas(f, lado);
 }
 
 void alterarLancamento(Contexto &ctx, Lado lado)
 {
-    JanelaPrincipal *p = ctx.servicos.principal;
-    if (!p)
+    // Rows but none chosen: nothing to edit.
+    const std::optional<QString> codigo = apoiocomandos::codigoSelecionado(ctx, lado);
+    if (!codigo)
         return;
-    const ListaPrincipal lista = listaDo(lado);
-    if (p->linhas(lista) == 0)
+    const std::optional<Lancamento> l =
+        apoiocomandos::lerLancamento(ctx, lado, *codigo, [&ctx](const QString &texto) { avisar(ctx, texto); });
+    if (!l)
         return;
-    const int linha = p->linhaSelecionada(lista);
-    if (linha < 0)
-        return;  // rows but none chosen: nothing to edit
-    const QString codigo = p->textoLinha(lista, linha, 0);
-
-    // The row is read on a connection opened now, before any field changes, so that one entry's
-    // values never show under another entry's key.
-    std::optional<Lancamento> l;
-    ConectarBD(ctx);
-    try {
-        if (!ctx.estado->conexao || !ctx.estado->conexao->aberta())
-            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
-        if (const auto chave = TabelaLancamento::chave(codigo))
-            l = TabelaLancamento::ler(ctx.estado->conexao, lado, *chave);
-    } catch (const ErroBD &e) {
-        avisar(ctx, u"Ocorreu o seguinte erro ao tentar ler os dados: "_s + e.descricao());
-        return;
-    }
-    if (!l) {
-        avisar(ctx, u"O item selecionado não foi encontrado no banco de dados, ele pode ter sido removido."_s);
-        return;
-    }
     frmeditar *f = ctx.mostrar<frmeditar>();
-    f->carregarLancamento(lado, codigo, *l);
+    f->carregarLancamento(lado, *codigo, *l);
 }
 
 void removerLancamento(Contexto &ctx, Lado lado)
@@ -142,26 +106,14 @@ void removerLancamento(Contexto &ctx, Lado lado)
 
 void registrarLancamentos(Contexto &ctx)
 {
-    Contexto *c = &ctx;
-    const struct
-    {
-        const char16_t *nome;
-        void (*comando)(Contexto &, Lado);
-        Lado lado;
-    } comandos[] = {
-        {u"adicionarpagar", adicionarLancamento, Lado::Pagar},
-        {u"adicionarreceber", adicionarLancamento, Lado::Receber},
-        {u"alterarpagar", alterarLancamento, Lado::Pagar},
-        {u"alterarreceber", alterarLancamento, Lado::Receber},
-        {u"removerpagar", removerLancamento, Lado::Pagar},
-        {u"removerreceber", removerLancamento, Lado::Receber},
-    };
-    for (const auto &k : comandos) {
-        const auto comando = k.comando;
-        const Lado lado = k.lado;
-        ctx.servicos.registrar(Subsistema::Lancamentos, QString::fromUtf16(k.nome),
-                               [c, comando, lado] { comando(*c, lado); });
-    }
+    apoiocomandos::registrar(ctx, {
+                                      {u"adicionarpagar", adicionarLancamento, Lado::Pagar},
+                                      {u"adicionarreceber", adicionarLancamento, Lado::Receber},
+                                      {u"alterarpagar", alterarLancamento, Lado::Pagar},
+                                      {u"alterarreceber", alterarLancamento, Lado::Receber},
+                                      {u"removerpagar", removerLancamento, Lado::Pagar},
+                                      {u"removerreceber", removerLancamento, Lado::Receber},
+                                  });
     registrarUtilitariosLancamentos(ctx);
 }
 

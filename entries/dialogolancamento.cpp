@@ -15,6 +15,7 @@
 #include "core/dinheiro.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/janelaprincipal.h"
 #include "foundation/modfuncbasicas.h"
@@ -27,19 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class W> W *novo(QWidget *pai, const QString &nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
-}
+using construcao::novo;
+using construcao::rotulo;
 
 QPushButton *botaoMais(QWidget *pai, const QString &nome)
 {
@@ -53,6 +43,17 @@ QPushButton *botaoMais(QWidget *pai, const QString &nome)
 }
 
 } // namespace
+
+void dicasDoLancamento(QComboBox *cboorigem, QLineEdit *txtdocumento, QComboBox *txtdescricao, QComboBox *cbotipo,
+                       QComboBox *cbomoeda, QLineEdit *txtvalor)
+{
+    cboorigem->setToolTip(u"Selecione a conta de origem desta operação(para castrar uma conta utilize a guia movimento de báncario)"_s);
+    txtdocumento->setToolTip(u"Coloque o numero do documento, nota fiscal, ordem de serviço, numero da nota, etc (campo opcional)"_s);
+    txtdescricao->setToolTip(u"Selecione o plano de conta ou digite uma descrição para a despesa/receita"_s);
+    cbotipo->setToolTip(u"Selecione o fornecedor/cliente"_s);
+    cbomoeda->setToolTip(u"Selecione o tipo de moeda"_s);
+    txtvalor->setToolTip(u"Digite o valor"_s);
+}
 
 void definirTextoCombo(QComboBox *combo, const QString &texto)
 {
@@ -88,12 +89,7 @@ DialogoLancamento::DialogoLancamento(Contexto &ctx, Modo modo, QWidget *parent)
     TXTPAGO = novo<QLineEdit>(this, u"TXTPAGO"_s);
     txtrestante = novo<QLineEdit>(this, u"txtrestante"_s);
 
-    cboorigem->setToolTip(u"Selecione a conta de origem desta operação(para castrar uma conta utilize a guia movimento de báncario)"_s);
-    txtdocumento->setToolTip(u"Coloque o numero do documento, nota fiscal, ordem de serviço, numero da nota, etc (campo opcional)"_s);
-    txtdescricao->setToolTip(u"Selecione o plano de conta ou digite uma descrição para a despesa/receita"_s);
-    cbotipo->setToolTip(u"Selecione o fornecedor/cliente"_s);
-    cbomoeda->setToolTip(u"Selecione o tipo de moeda"_s);
-    txtvalor->setToolTip(u"Digite o valor"_s);
+    dicasDoLancamento(cboorigem, txtdocumento, txtdescricao, cbotipo, cbomoeda, txtvalor);
     txtinfo->setToolTip(u"informações adicionais"_s);
     cboestatus->setToolTip(u"Estatus da operação"_s);
     TXTPAGO->setToolTip(u"Digite o valor"_s);
@@ -152,11 +148,8 @@ DialogoLancamento::DialogoLancamento(Contexto &ctx, Modo modo, QWidget *parent)
     botoes->addStretch();
     g->addLayout(botoes, 7, 0, 1, 4);
 
-    QWidget *ordem[] = {cboorigem, txtdocumento, txtdata, txtdescricao, cbotipo, cbomoeda, txtvalor,
-                        txtvencimento, txtinfo, cboestatus, cmdinserir, cmdcancelar, cmdbancoinc,
-                        cmddescinc, cmdforncliinc};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    construcao::ordemTab({cboorigem, txtdocumento, txtdata, txtdescricao, cbotipo, cbomoeda, txtvalor, txtvencimento,
+                          txtinfo, cboestatus, cmdinserir, cmdcancelar, cmdbancoinc, cmddescinc, cmdforncliinc});
 
     m_campos = new CamposRegistro(ctx, this, [this](int tecla) { atalhos(tecla); });
     m_campos->comboEscolha(cboorigem, true);
@@ -293,6 +286,23 @@ Resposta DialogoLancamento::avisar(const QString &texto, const QString &titulo, 
 void DialogoLancamento::erroAoCadastrar(const QString &descricao)
 {
     avisar(u"Ocorreu o seguinte erro ao tentar cadastrar os dados: "_s + descricao, u"Erro"_s, Icone::Exclamacao);
+}
+
+bool DialogoLancamento::gravarCampos(const std::function<void(Conexao &, Lado, const Lancamento &)> &escrita)
+{
+    if (!camposConferidos())
+        return false;
+    try {
+        const Lancamento l = lancamentoDosCampos();
+        ConectarBD(m_ctx);
+        if (!m_ctx.estado->conexao)
+            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
+        escrita(*m_ctx.estado->conexao, m_lado, l);
+    } catch (const ErroBD &e) {
+        erroAoCadastrar(e.descricao());
+        return false;
+    }
+    return true;
 }
 
 bool DialogoLancamento::camposConferidos()

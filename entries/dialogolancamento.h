@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "core/lado.h"
 #include "core/lancamento.h"
@@ -18,6 +19,7 @@ namespace finvora {
 
 struct Contexto;
 class CampoData;
+class Conexao;
 class CamposRegistro;
 
 /// What the add and the edit entry dialogs share: their fields, the loaders of their lists,
@@ -79,6 +81,9 @@ protected:
     Resposta avisar(const QString &texto, const QString &titulo, Icone icone);
     /// "Ocorreu o seguinte erro ao tentar cadastrar os dados: " and the description.
     void erroAoCadastrar(const QString &descricao);
+    /// A save: the checks of camposConferidos, then `escrita` with the row as the fields hold it,
+    /// on the program's connection. A failing write (ErroBD) shows erroAoCadastrar; false then.
+    bool gravarCampos(const std::function<void(Conexao &conexao, Lado lado, const Lancamento &l)> &escrita);
     /// Refreshes the main window after a stored row; a failure here never reaches the user,
     /// since the row is already stored.
     void atualizarPrincipal(bool selecionarAba, bool listas, bool filtros);
@@ -109,6 +114,11 @@ private:
     Lado m_lado = Lado::Pagar;
     bool m_descarregado = false;
 };
+
+/// The tool tips of the fields every entry dialog has: account, document, description, party,
+/// currency and value.
+void dicasDoLancamento(QComboBox *cboorigem, QLineEdit *txtdocumento, QComboBox *txtdescricao, QComboBox *cbotipo,
+                       QComboBox *cbomoeda, QLineEdit *txtvalor);
 
 /// Sets a combo's text; a choice combo also selects the matching item when it has one.
 void definirTextoCombo(QComboBox *combo, const QString &texto);

@@ -65,19 +65,11 @@ void frmadicionar::atalhos(int codigoTecla)
 
 void frmadicionar::cmdinserir_Click()
 {
-    if (!camposConferidos())
+    if (!gravarCampos([](Conexao &conexao, Lado lado, const Lancamento &l) {
+            TabelaLancamento::inserir(conexao, lado, l);
+        }))
         return;
     const Lado lado = this->lado();
-    try {
-        const Lancamento l = lancamentoDosCampos();
-        ConectarBD(m_ctx);
-        if (!m_ctx.estado->conexao)
-            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
-        TabelaLancamento::inserir(*m_ctx.estado->conexao, lado, l);
-    } catch (const ErroBD &e) {
-        erroAoCadastrar(e.descricao());
-        return;
-    }
     // The row is stored: nothing after this point may present the save as failed.
     m_gravado = true;
     if (chkcontinuar->isChecked()) {

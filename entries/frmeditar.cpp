@@ -56,22 +56,13 @@ void frmeditar::atalhos(int codigoTecla)
 
 void frmeditar::cmdinserir_Click()
 {
-    if (!camposConferidos())
+    const auto codigo = TabelaLancamento::chave(lblcodigo->text());
+    if (!gravarCampos([&codigo](Conexao &conexao, Lado lado, const Lancamento &l) {
+            // A row removed meanwhile is never recreated, and no other row is touched.
+            if (!codigo || TabelaLancamento::atualizar(conexao, lado, *codigo, l) != 1)
+                throw ErroBD(u"o item não foi encontrado no banco de dados, ele pode ter sido removido."_s);
+        }))
         return;
-    const Lado lado = this->lado();
-    try {
-        const Lancamento l = lancamentoDosCampos();
-        ConectarBD(m_ctx);
-        if (!m_ctx.estado->conexao)
-            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
-        const auto codigo = TabelaLancamento::chave(lblcodigo->text());
-        // A row removed meanwhile is never recreated, and no other row is touched.
-        if (!codigo || TabelaLancamento::atualizar(*m_ctx.estado->conexao, lado, *codigo, l) != 1)
-            throw ErroBD(u"o item não foi encontrado no banco de dados, ele pode ter sido removido."_s);
-    } catch (const ErroBD &e) {
-        erroAoCadastrar(e.descricao());
-        return;
-    }
     // The row is stored: nothing after this point may present the save as failed.
     hide();
     if (exibePrincipal())

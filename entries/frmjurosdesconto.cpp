@@ -8,22 +8,14 @@
 
 #include "entries/calculojuros.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 
 namespace finvora {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class W> W *novo(QWidget *pai, const QString &nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-} // namespace
+using construcao::novo;
 
 frmjurosdesconto::frmjurosdesconto(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
@@ -52,14 +44,8 @@ frmjurosdesconto::frmjurosdesconto(Contexto &ctx, QWidget *parent) : QWidget(par
     lblnovovalor->setBuddy(txtnovovalor);
 
     auto *v = new QVBoxLayout(this);
-    auto rotulo = [this, v](const QString &texto, QWidget *campo) {
-        auto *l = new QLabel(texto, this);
-        l->setBuddy(campo);
-        v->addWidget(l);
-        v->addWidget(campo);
-    };
-    rotulo(u"Tipo de operação:"_s, cboorigem);
-    rotulo(u"Valor total:"_s, txttotal);
+    construcao::campoRotulado(this, v, u"Tipo de operação:"_s, cboorigem);
+    construcao::campoRotulado(this, v, u"Valor total:"_s, txttotal);
     v->addWidget(lbltipo);
     v->addWidget(txtporcentagem);
     v->addWidget(cmdcalcular);

@@ -10,6 +10,7 @@
 #include "core/datas.h"
 #include "entries/calculojuros.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "platform/listaview.h"
 
@@ -17,16 +18,7 @@ namespace finvora {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class W> W *novo(QWidget *pai, const QString &nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-} // namespace
+using construcao::novo;
 
 frmjurosparcelado::frmjurosparcelado(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
@@ -59,11 +51,8 @@ frmjurosparcelado::frmjurosparcelado(Contexto &ctx, QWidget *parent) : QWidget(p
     auto *esquerda = new QVBoxLayout;
     esquerda->addWidget(lstmeses, 1);
     auto *direita = new QVBoxLayout;
-    auto rotulo = [this](QVBoxLayout *coluna, const QString &texto, QWidget *campo) {
-        auto *l = new QLabel(texto, this);
-        l->setBuddy(campo);
-        coluna->addWidget(l);
-        coluna->addWidget(campo);
+    const auto rotulo = [this](QVBoxLayout *coluna, const QString &texto, QWidget *campo) {
+        construcao::campoRotulado(this, coluna, texto, campo);
     };
     rotulo(esquerda, u"Valor total(juros):"_s, txttotaljuros);
     rotulo(esquerda, u"Total de juros:"_s, txtvalorjuros);
@@ -82,9 +71,7 @@ frmjurosparcelado::frmjurosparcelado(Contexto &ctx, QWidget *parent) : QWidget(p
     g->setColumnStretch(0, 1);
     resize(640, 380);
 
-    QWidget *ordem[] = {txtvalor, txtparcelas, txtdias, txtjurosmes, optmes, optfixo, txtdata, cmdcalcular};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    construcao::ordemTab({txtvalor, txtparcelas, txtdias, txtjurosmes, optmes, optfixo, txtdata, cmdcalcular});
 
     // No Alt shortcuts and never kept on top: the date field is an ordinary box here.
     m_campos = new CamposRegistro(ctx, this, {});

@@ -20,6 +20,7 @@
 #include "entries/tabelalancamento.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/janelaprincipal.h"
@@ -31,23 +32,8 @@ namespace finvora {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class W> W *novo(QWidget *pai, const QString &nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, QWidget *campo)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
-}
-
-} // namespace
+using construcao::novo;
+using construcao::rotulo;
 
 frmmultiplos::frmmultiplos(Contexto &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
 {
@@ -71,12 +57,7 @@ frmmultiplos::frmmultiplos(Contexto &ctx, QWidget *parent) : QDialog(parent), m_
     optdia = novo<QRadioButton>(this, u"optdia"_s);
     optperiodo = novo<QRadioButton>(this, u"optperiodo"_s);
 
-    cboorigem->setToolTip(u"Selecione a conta de origem desta operação(para castrar uma conta utilize a guia movimento de báncario)"_s);
-    txtdocumento->setToolTip(u"Coloque o numero do documento, nota fiscal, ordem de serviço, numero da nota, etc (campo opcional)"_s);
-    txtdescricao->setToolTip(u"Selecione o plano de conta ou digite uma descrição para a despesa/receita"_s);
-    cbotipo->setToolTip(u"Selecione o fornecedor/cliente"_s);
-    cbomoeda->setToolTip(u"Selecione o tipo de moeda"_s);
-    txtvalor->setToolTip(u"Digite o valor"_s);
+    dicasDoLancamento(cboorigem, txtdocumento, txtdescricao, cbotipo, cbomoeda, txtvalor);
     txtnparcelas->setToolTip(u"Digite o número de parcelas"_s);
     txtdiasparcelas->setToolTip(u"Digite o número de dias entre as parcelas"_s);
     cboestatus->setToolTip(u"Estatus da operação que será aplicado a todas as parcelas"_s);
@@ -141,10 +122,8 @@ frmmultiplos::frmmultiplos(Contexto &ctx, QWidget *parent) : QDialog(parent), m_
     botoes->addStretch();
     g->addLayout(botoes, 12, 0, 1, 3);
 
-    QWidget *ordem[] = {cboorigem, txtdocumento, txtdata, txtdescricao, cbotipo, cbomoeda, txtvalor, txtnparcelas,
-                        txtdiasparcelas, cboestatus, txtinfo, cmdinserir, cmdcancelar, optdia, optperiodo};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    construcao::ordemTab({cboorigem, txtdocumento, txtdata, txtdescricao, cbotipo, cbomoeda, txtvalor, txtnparcelas,
+                          txtdiasparcelas, cboestatus, txtinfo, cmdinserir, cmdcancelar, optdia, optperiodo});
 
     m_campos = new CamposRegistro(ctx, this, [this](int tecla) { atalhos(tecla); });
     m_campos->comboEscolha(cboorigem, true);

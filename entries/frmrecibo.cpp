@@ -9,6 +9,7 @@
 #include "core/dinheiro.h"
 #include "core/lancamento.h"
 #include "foundation/camposregistro.h"
+#include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "foundation/modimpressao.h"
 #include "platform/impressora.h"
@@ -17,14 +18,9 @@ namespace finvora {
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using construcao::novo;
 
-template <class W> W *novo(QWidget *pai, const QString &nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(nome);
-    return w;
-}
+namespace {
 
 /// The receipt's amount: "##,##0.00" after an optional prefix; text that is no amount stays as it is.
 QString valorFormatado(const QString &texto, const QString &prefixo = {})

@@ -44,6 +44,41 @@ QString perguntaAbrir()
     return QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
 }
 
+QString html(const QString &texto)
+{
+    return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
+                   const QStringList &subtitulo)
+{
+    saida.linha(QStringLiteral("<html>"));
+    saida.linha(QStringLiteral("<head>"));
+    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+    saida.linha(QStringLiteral("<p><font face='Arial'>"));
+    saida.linha(QStringLiteral("<center><b>") + html(titulo) + QStringLiteral("</b>"));
+    saida.linha(QStringLiteral("<hr>"));
+    for (const QString &linha : subtitulo)
+        saida.linha(html(linha));
+    if (!subtitulo.isEmpty())
+        saida.linha(QStringLiteral("<br>"));
+    saida.linha(linhaPrograma() + QStringLiteral("<br><br>"));
+    saida.linha(QStringLiteral("</center></font></p>"));
+}
+
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
+{
+    const QString endereco = html(site(ctx));
+    saida.linha(antes + html(gerado(ctx)) + QStringLiteral("<br>"));
+    saida.linha(QStringLiteral("<br>"));
+    saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
+    saida.linha(QStringLiteral("<br>"));
+    saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
+    saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
+                + QStringLiteral("</a></p><br>"));
+    saida.linha(QStringLiteral("</center></font></p>"));
+}
+
 } // namespace moldura
 
 namespace {

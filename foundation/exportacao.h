@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QProgressBar;
@@ -22,6 +23,15 @@ QString slogan(Contexto &ctx);
 QString site(Contexto &ctx);
 /// "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"
 QString perguntaAbrir();
+/// A value from data or from the user inside HTML text or a quoted attribute.
+QString html(const QString &texto);
+/// The head of an HTML export: the page title `tituloPagina`, then the centred bold `titulo`, a
+/// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
+void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
+                   const QStringList &subtitulo = {});
+/// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
+/// report name, the slogan and the link to the maker's site, then the closing tags.
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
 } // namespace moldura
 
 /// One export to a file the user chooses: the save dialog (`filtro` in the "Texto|*.txt" form),

@@ -219,30 +219,14 @@ void frmrelatorio::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 
 void frmrelatorio::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
-    const QString titulo = tituloExportacao().toHtmlEscaped();
-    const QString site = moldura::site(m_ctx).toHtmlEscaped();
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    saida.linha(QStringLiteral("<title>") + titulo + QStringLiteral("</title>"));
-    saida.linha(QStringLiteral("<p><font face='Arial'>"));
-    saida.linha(QStringLiteral("<center><b>") + titulo + QStringLiteral("</b>"));
-    saida.linha(QStringLiteral("<hr>"));
-    saida.linha(lblsubtitulo->text().toHtmlEscaped());
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(moldura::linhaPrograma() + QStringLiteral("<br><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    const QString titulo = tituloExportacao();
+    moldura::cabecalhoHTML(saida, titulo, titulo, {lblsubtitulo->text()});
     if (ListaView *l = listaAtiva())
         m_relatorios.Exportar_listaparaHTML(*l, arquivo, QString(), QString(), saida);
     saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
     saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr>") + lblgeral->text().toHtmlEscaped()
                 + QStringLiteral("<hr><br>"));
-    saida.linha(moldura::gerado(m_ctx).toHtmlEscaped() + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>") + moldura::nome(m_ctx).toHtmlEscaped() + QStringLiteral("</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(moldura::slogan(m_ctx).toHtmlEscaped() + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<p><a href='") + site + QStringLiteral("'>") + site + QStringLiteral("</a></p><br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
+    moldura::rodapeHTML(saida, m_ctx);
 }
 
 void frmrelatorio::cmdtxt_Click()
