@@ -25,6 +25,7 @@
 #include "foundation/frmloginsoft.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/carregarcontas.h"
+#include "mainwindow/comandosprincipal.h"
 #include "mainwindow/layoutcolunas.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
@@ -72,6 +73,8 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     addToolBar(Qt::TopToolBarArea, tbrbarra);
 
     montarAbas();
+    ligarEventosListas();
+    montarComandos(m_ctx, *this);  // the menu tree, the toolbar keys and the tab buttons
 
     statusbar = new QStatusBar(this);
     statusbar->setObjectName(u"statusbar"_s);
@@ -481,11 +484,6 @@ void frmprincipal::carregarLista(Lado lado)
 void frmprincipal::CarregarContasPagar() { carregarLista(Lado::Pagar); }
 void frmprincipal::CarregarContasReceber() { carregarLista(Lado::Receber); }
 
-void frmprincipal::CarregarCaixasBancos()
-{
-    // Filled by the accounts list loader, which comes with the accounts commands.
-}
-
 void frmprincipal::CarregarColuna()
 {
     for (Lado lado : {Lado::Pagar, Lado::Receber})
@@ -501,30 +499,6 @@ void frmprincipal::SalvarColuna()
 void frmprincipal::VerificarDica()
 {
     finvora::VerificarDica(m_ctx, mnudicadia);
-}
-
-void frmprincipal::CarregarConfigSoft()
-{
-    if (opcoes::Iniciar.ler(m_ctx.config) == u"1"_s)
-        mnuiniciar->setChecked(true);
-    const int tamanho = valorNumerico(opcoes::TamanhoFonte.ler(m_ctx.config));
-    const QString nome = opcoes::Fontenome.ler(m_ctx.config);
-    const QColor cor = corDeTexto(opcoes::Corfonte.ler(m_ctx.config), Qt::black);
-    const QColor cor1 = corDeTexto(opcoes::CorFundo1.ler(m_ctx.config));
-    const QColor cor2 = corDeTexto(opcoes::CorFundo2.ler(m_ctx.config));
-    for (ListaView *l : {lstpagar, lstreceber, lstcaixabanco}) {
-        QFont fonte = l->font();
-        if (tamanho > 0)
-            fonte.setPointSize(tamanho);
-        if (!nome.trimmed().isEmpty())
-            fonte.setFamily(nome);
-        l->setFont(fonte);
-        l->definirCorTexto(cor);
-    }
-    QCoreApplication::processEvents();
-    for (ListaView *l : {lstpagar, lstreceber, lstcaixabanco})
-        if (l->numLinhas() > 0)  // an empty list keeps the stripes it had
-            l->definirListras(cor1, cor2);
 }
 
 // ---------------------------------------------------------------------------------------------

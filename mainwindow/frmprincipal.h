@@ -120,6 +120,19 @@ private:
     void lerLoginInicia(bool desmarcarSeNao);
     void janelaEmFoco(QWindow *janela);
 
+    // List appearance (aparencia.cpp).
+    void PintarListras(ListaView &lista, const QColor &cor1, const QColor &cor2);
+    // List events (eventoslista.cpp): double click, right button released, header clicked.
+    void ligarEventosListas();
+    void lstpagar_DblClick();
+    void lstreceber_DblClick();
+    void lstcaixabanco_DblClick();
+    void lstpagar_MouseUp(const QPoint &posicao);
+    void lstreceber_MouseUp(const QPoint &posicao);
+    void lstcaixabanco_MouseUp(const QPoint &posicao);
+    void lstpagar_ColumnClick(int coluna);
+    void lstreceber_ColumnClick(int coluna);
+
     Contexto &m_ctx;
     std::array<std::array<QComboBox *, 6>, 2> m_caixas{};  // by Lado, in PerfilPrincipal order
     std::array<ExecucaoUnica, 2> m_cargas{ExecucaoUnica(ExecucaoUnica::Modo::RepetirDepois),

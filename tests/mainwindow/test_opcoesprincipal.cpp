@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include "bancoteste.h"
+#include "foundation/opcoes.h"
+#include "mainwindow/frmprincipal.h"
+#include "platform/autostart.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+#include "platform/pastas.h"
+#include "support/ambiente.h"
+
+using namespace finvora;
+using namespace finvora::teste;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Ausente = u"<ausente>"_s;
+
+class OpcoesPrincipal : public ::testing::Test
+{
+protected:
+    OpcoesPrincipal()
+    {
+        opcoes::ExibirDica.gravar(amb.config, u"0"_s);
+        ctx.estado->encerrar = [] {};
+        abrirBanco(ctx);
+        p = ctx.janela<frmprincipal>();
+    }
+    /// What the store holds under the exact section and key, or Ausente.
+    QString gravado(const char16_t *secao, const char16_t *chave)
+    {
+        return amb.config.ler(QString::fromUtf16(secao), QString::fromUtf16(chave), Ausente);
+    }
+    QString exigirLogin()
+    {
+        return ctx.estado->conexao->escalar(u"SELECT exigirlogin FROM login_inicia"_s).toString();
+    }
+    static QString entradaAutostart()
+    {
+        QFile f(Autostart::pasta() + u"/Gestra.desktop"_s);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : Ausente;
+    }
+
+    Ambiente amb;
+    Contexto &ctx = amb.ctx;
+    frmprincipal *p = nullptr;
+};
+
+struct CasoOpcao
+{
+    const char *item;
+    const char16_t *secao;
+    const char16_t *chave;
+};
+
+TEST_F(OpcoesPrincipal, CadaChaveEMarca)
+{
+    const CasoOpcao casos[] = {
+        {"mnualertavenc", u"Configurações", u"AlertasVencimento"},
+        {"mnuatualizarsaldo", u"Configurações", u"AtualizarSaldo"},
+        // The tip's switch lives in its own lower-case section, without the accent.
+        {"mnudicadia", u"configuracoes", u"Exibir dica do dia"},
+    };
+    for (const CasoOpcao &c : casos) {
+        SCOPED_TRACE(c.item);
+        QAction *a = achar<QAction>(*p, c.item);
+        ASSERT_TRUE(a->isCheckable());
+        a->setChecked(false);
+        a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_EQ(gravado(c.secao, c.chave), u"1"_s);
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_EQ(gravado(c.secao, c.chave), u"0"_s);
+    }
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    // Switching the balance option reloads nothing.
+    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 0);
+}
+
+TEST_F(OpcoesPrincipal, DadosNaPaginaPrincipal)
+{
+    inserir(ctx, Lado::Pagar, Entrada{});
+    p->mnuexibirprincipal->setChecked(true);
+
+    p->mnuexibirprincipal->trigger();
+    EXPECT_FALSE(p->mnuexibirprincipal->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"ExibirPrincipal"), u"0"_s);
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    const auto &v = amb.interacao.vistas()[0];
+    EXPECT_EQ(v.titulo, u"Info"_s);
+    EXPECT_EQ(v.icone, Icone::Informacao);
+    EXPECT_EQ(v.texto, u"Quando está opção está desmarcada o software não mostra os dados cadastrados na página "
+                       "principal, para exibir novamente estes dados basta marcar está opção!"_s);
+    EXPECT_TRUE(p->capaVisivel());
+    EXPECT_EQ(p->lstpagar->numLinhas(), 0);
+
+    // On again: no message, the cover goes and the lists come freshly loaded.
+    p->mnuexibirprincipal->trigger();
+    EXPECT_TRUE(p->mnuexibirprincipal->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"ExibirPrincipal"), u"1"_s);
+    EXPECT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_FALSE(p->capaVisivel());
+    processar();
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+}
+
+TEST_F(OpcoesPrincipal, IniciarComOSistema)
+{
+    p->mnuiniciar->trigger();
+    EXPECT_TRUE(p->mnuiniciar->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"Iniciar"), u"1"_s);
+    EXPECT_TRUE(entradaAutostart().contains(Pastas::executavel())) << entradaAutostart().toStdString();
+
+    // Off empties the entry; it is not removed.
+    p->mnuiniciar->trigger();
+    EXPECT_FALSE(p->mnuiniciar->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"Iniciar"), u"0"_s);
+    EXPECT_TRUE(entradaAutostart().contains(u"Hidden=true"_s));
+    EXPECT_FALSE(entradaAutostart().contains(Pastas::executavel()));
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+}
+
+TEST_F(OpcoesPrincipal, IniciarQueNaoGravaNaoMudaNada)
+{
+    // A file where the autostart folder should be: the entry cannot be written.
+    QDir().mkpath(amb.arquivo(u"xdg"_s));
+    QFile bloqueio(Autostart::pasta());
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+
+    p->mnuiniciar->trigger();
+    EXPECT_FALSE(p->mnuiniciar->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"Iniciar"), Ausente);
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_EQ(amb.interacao.vistas()[0].titulo, u"Erro"_s);
+    EXPECT_EQ(amb.interacao.vistas()[0].texto,
+              u"Ocorreu o seguinte erro: não foi possível registrar o início automático do software."_s);
+
+    // Switching it off fails the same way and the mark stays on.
+    amb.interacao.limpar();
+    p->mnuiniciar->setChecked(true);
+    p->mnuiniciar->trigger();
+    EXPECT_TRUE(p->mnuiniciar->isChecked());
+    EXPECT_EQ(gravado(u"Configurações", u"Iniciar"), Ausente);
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_TRUE(amb.interacao.vistas()[0].texto.contains(u"desativar"_s));
+}
+
+TEST_F(OpcoesPrincipal, LoginAoIniciar)
+{
+    ctx.estado->conexao->Execute(u"UPDATE login_inicia SET exigirlogin = ?"_s, {u"0"_s});
+    p->mnulogininiciar->trigger();
+    EXPECT_TRUE(p->mnulogininiciar->isChecked());
+    EXPECT_EQ(exigirLogin(), u"1"_s);
+
+    // The last piece of work may have closed the connection: the flag is written all the same.
+    ctx.estado->conexao->Close();
+    p->mnulogininiciar->trigger();
+    EXPECT_FALSE(p->mnulogininiciar->isChecked());
+    EXPECT_EQ(exigirLogin(), u"0"_s);
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+}
+
+TEST_F(OpcoesPrincipal, LoginAoIniciarSemLinhaMantemAMarca)
+{
+    ctx.estado->conexao->Execute(u"DELETE FROM login_inicia"_s);
+    p->mnulogininiciar->trigger();
+    EXPECT_FALSE(p->mnulogininiciar->isChecked());
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_TRUE(amb.interacao.vistas()[0].texto.startsWith(u"Ocorreu o seguinte erro: "_s));
+
+    // A table that cannot be written: the same.
+    amb.interacao.limpar();
+    ctx.estado->conexao->Execute(u"DROP TABLE login_inicia"_s);
+    p->mnulogininiciar->setChecked(true);
+    p->mnulogininiciar->trigger();
+    EXPECT_TRUE(p->mnulogininiciar->isChecked());
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_EQ(amb.interacao.vistas()[0].titulo, u"Erro"_s);
+}
+
+} // namespace
