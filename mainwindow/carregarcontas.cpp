@@ -65,26 +65,36 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     int k[std::size(CamposLancamento)];
     for (size_t i = 0; i < std::size(CamposLancamento); ++i)
         k[i] = rs->indiceCampo(QString::fromLatin1(CamposLancamento[i]));
-    CamposLinha c;
+    // The fields are read as their stored bytes, without a text copy of each; a field that is
+    // not stored text (a number) is read as text into its own holder.
+    CamposLinhaUtf8 c;
+    TextosRepetidos repetidos;
+    QByteArray reserva[std::size(CamposLancamento)];
+    const auto bytes = [&](int i) -> QByteArrayView {
+        if (const std::optional<QByteArrayView> b = rs->utf8Na(k[i]))
+            return *b;
+        const QString t = rs->textoNa(k[i]);
+        reserva[i] = t.isNull() ? QByteArray() : t.toUtf8();
+        return reserva[i];
+    };
     int linha = 0;
     for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) {
         // The bar follows every row; asking the clock for each of 100,000 rows would not pay.
         if ((++linha & 0x3F) == 0 || linha == total)
             progresso.definir(linha);
         c.codigo = rs->textoNa(k[0]);
-        c.data = rs->textoNa(k[1]);
-        c.descricao = rs->textoNa(k[2]);
-        c.documento = rs->textoNa(k[3]);
-        c.parte = rs->textoNa(k[4]);
-        c.vencimento = rs->textoNa(k[5]);
-        c.valor = rs->textoNa(k[6]);
-        c.pago = rs->textoNa(k[7]);
-        c.moeda = rs->textoNa(k[8]);
-        c.estatus = rs->textoNa(k[9]);
-        c.origem = rs->textoNa(k[10]);
-        c.informacoes = rs->textoNa(k[11]);
-        totais.somar(c.valor, c.pago, c.estatus);
-        linhas.push_back(linhaDaLista(c));
+        c.data = bytes(1);
+        c.descricao = bytes(2);
+        c.documento = bytes(3);
+        c.parte = bytes(4);
+        c.vencimento = bytes(5);
+        c.valor = bytes(6);
+        c.pago = bytes(7);
+        c.moeda = bytes(8);
+        c.estatus = bytes(9);
+        c.origem = bytes(10);
+        c.informacoes = bytes(11);
+        linhas.push_back(linhaDaLista(c, totais, &repetidos));
     }
     // Every row has been taken out; the shared recordset need not keep a second copy of them.
     rs->Close();

@@ -1,7 +1,12 @@
 #pragma once
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/dinheiro.h"
 #include "core/lado.h"
@@ -73,6 +78,9 @@ struct TotaisLista
     /// is exactly "Pendente" (letter case counts), else `pago` to the paid total. Amounts that
     /// do not read as numbers add nothing.
     void somar(const QString &valor, const QString &pago, const QString &estatus);
+    /// The same with the amounts already read (nothing for an amount that is not one) and
+    /// whether the status is exactly "Pendente".
+    void somar(std::optional<Dinheiro> valor, std::optional<Dinheiro> pago, bool estaPendente);
 };
 
 /// The totals label after a load that returned rows, or (with no totals) after an empty one.
@@ -86,6 +94,35 @@ struct CamposLinha
 };
 /// The twelve cells of a list row; the key is the entry's código.
 LinhaLista linhaDaLista(const CamposLinha &c);
+
+/// One stored entry as the stored UTF-8 bytes of its fields (a null view is NULL), for a large
+/// load that reads the rows without a copy of every field; the código comes as text.
+struct CamposLinhaUtf8
+{
+    QString codigo;
+    QByteArrayView data, descricao, documento, parte, vencimento, valor, pago, moeda, estatus, origem, informacoes;
+};
+/// Texts that recur down a list (statuses, accounts, parties, centres): each is made once and
+/// shared by every row that holds it, which saves a copy per row and its memory.
+class TextosRepetidos
+{
+public:
+    /// The field as text (NULL is a null text), shared with the earlier rows that held it.
+    QString texto(QByteArrayView bytes);
+
+private:
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
+};
+
+/// The same cells as linhaDaLista for the same texts, and the row added to `totais` as
+/// TotaisLista::somar adds it; each amount is read once. With `repetidos`, the fields that
+/// tend to repeat share their text with earlier rows.
+LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRepetidos *repetidos = nullptr);
 /// "R$ 1.234,56" as a cell shows an amount in its row's currency; text that is not an amount is kept.
 QString celulaValor(const QString &moeda, const QString &valor);
 

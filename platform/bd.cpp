@@ -473,6 +473,12 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         Comando j;
         preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
         while (passo(db, j.st)) {}
+        // A page cache that holds a whole large list (up to 64 MiB, taken only as pages are
+        // read): a load read in index order then decrypts each page once, and the sort of a
+        // large ORDER BY stays in memory instead of spilling to temporary files.
+        Comando cache;
+        preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
+        while (passo(db, cache.st)) {}
     } catch (const ErroBD &e) {
         sqlite3_close(db);
         if ((e.codigo() & 0xff) == SQLITE_NOTADB)
@@ -664,14 +670,41 @@ void Recordset::Open(const QString &fonte, const std::shared_ptr<Conexao> &conex
     QStringList colunas;
     for (int i = primeira; i < n; ++i)
         colunas << QString::fromUtf8(sqlite3_column_name(c.st, i));
-    std::vector<std::vector<QVariant>> linhas;
+    // Every field goes into one of two growing blocks: its bytes and its description.
+    std::vector<Celula> celulas;
+    std::vector<char> bytes;
     std::vector<qint64> rowids;
+    int numLinhas = 0;
     while (passo(db, c.st)) {
-        std::vector<QVariant> linha;
-        linha.reserve(size_t(n - primeira));
-        for (int i = primeira; i < n; ++i)
-            linha.push_back(valorColuna(c.st, i));
-        linhas.push_back(std::move(linha));
+        for (int i = primeira; i < n; ++i) {
+            Celula cel;
+            const int tipo = sqlite3_column_type(c.st, i);
+            switch (tipo) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER:
+                cel.tipo = Celula::Inteiro;
+                cel.inteiro = sqlite3_column_int64(c.st, i);
+                break;
+            case SQLITE_FLOAT:
+                cel.tipo = Celula::Real;
+                cel.real = sqlite3_column_double(c.st, i);
+                break;
+            default: {
+                const bool blob = tipo == SQLITE_BLOB;
+                const char *p = blob ? static_cast<const char *>(sqlite3_column_blob(c.st, i))
+                                     : reinterpret_cast<const char *>(sqlite3_column_text(c.st, i));
+                const int tamanho = sqlite3_column_bytes(c.st, i);
+                cel.tipo = blob ? Celula::Blob : Celula::Texto;
+                cel.tamanho = tamanho;
+                cel.inteiro = qint64(bytes.size());
+                if (tamanho > 0)
+                    bytes.insert(bytes.end(), p, p + tamanho);
+                break;
+            }
+            }
+            celulas.push_back(cel);
+        }
+        ++numLinhas;
         if (gravavel)
             rowids.push_back(sqlite3_column_int64(c.st, 0));
     }
@@ -679,7 +712,10 @@ void Recordset::Open(const QString &fonte, const std::shared_ptr<Conexao> &conex
     m_trava = trava;
     m_tabela = gravavel ? tabela : QString();
     m_colunas = colunas;
-    m_linhas = std::move(linhas);
+    m_celulas = std::move(celulas);
+    m_bytes = std::move(bytes);
+    m_variantes.clear();
+    m_numLinhas = numLinhas;
     m_rowids = std::move(rowids);
     m_pos = 0;
     m_aberto = true;
@@ -690,8 +726,12 @@ void Recordset::Close()
 {
     m_aberto = false;
     m_conexao.reset();
-    m_linhas.clear();
-    m_rowids.clear();
+    // Given back, not only emptied: a closed recordset holds no memory.
+    std::vector<Celula>().swap(m_celulas);
+    std::vector<char>().swap(m_bytes);
+    std::vector<QVariant>().swap(m_variantes);
+    m_numLinhas = 0;
+    std::vector<qint64>().swap(m_rowids);
     m_colunas.clear();
     m_tabela.clear();
     m_pos = -1;
@@ -702,12 +742,12 @@ void Recordset::Close()
 
 bool Recordset::bof() const
 {
-    return m_aberto && (m_linhas.empty() || m_pos < 0);
+    return m_aberto && (m_numLinhas == 0 || m_pos < 0);
 }
 
 bool Recordset::eof() const
 {
-    return m_aberto && (m_linhas.empty() || m_pos >= int(m_linhas.size()));
+    return m_aberto && (m_numLinhas == 0 || m_pos >= m_numLinhas);
 }
 
 void Recordset::MoveFirst()
@@ -725,7 +765,7 @@ void Recordset::MoveLast()
         throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
     if (m_edicao != Edicao::Nenhuma)
         Update();
-    m_pos = m_linhas.empty() ? 0 : int(m_linhas.size()) - 1;
+    m_pos = m_numLinhas == 0 ? 0 : m_numLinhas - 1;
 }
 
 void Recordset::MoveNext()
@@ -748,7 +788,7 @@ void Recordset::MovePrevious()
 
 int Recordset::RecordCount() const
 {
-    return m_aberto ? int(m_linhas.size()) : -1;
+    return m_aberto ? m_numLinhas : -1;
 }
 
 int Recordset::indice(const QString &nome) const
@@ -785,7 +825,7 @@ QVariant Recordset::campo(const QString &nome) const
         throw ErroBD(QStringLiteral("O campo \"%1\" não existe no recordset.").arg(nome));
     if (m_edicao != Edicao::Nenhuma)
         return m_buffer[size_t(i)];
-    return m_linhas[size_t(m_pos)][size_t(i)];
+    return valor(linhaAtual()[i]);
 }
 
 QString Recordset::texto(const QString &nome) const
@@ -801,13 +841,75 @@ QVariant Recordset::campoNa(int i) const
         throw ErroBD(QStringLiteral("O campo %1 não existe no recordset.").arg(i));
     if (m_edicao != Edicao::Nenhuma)
         return m_buffer[size_t(i)];
-    return m_linhas[size_t(m_pos)][size_t(i)];
+    return valor(linhaAtual()[i]);
 }
 
 QString Recordset::textoNa(int i) const
 {
+    if (const std::optional<QByteArrayView> t = utf8Na(i))
+        return t->isNull() ? QString() : textoUtf8(reinterpret_cast<const unsigned char *>(t->data()), int(t->size()));
+    if (m_edicao == Edicao::Nenhuma && linhaAtual()[i].tipo == Celula::Inteiro)
+        return QString::number(linhaAtual()[i].inteiro);  // as QVariant(qint64).toString()
     const QVariant v = campoNa(i);
     return v.isNull() ? QString() : v.toString();
+}
+
+std::optional<QByteArrayView> Recordset::utf8Na(int i) const
+{
+    exigirLinha();
+    if (i < 0 || i >= int(m_colunas.size()))
+        throw ErroBD(QStringLiteral("O campo %1 não existe no recordset.").arg(i));
+    if (m_edicao != Edicao::Nenhuma)
+        return std::nullopt;
+    const Celula &c = linhaAtual()[i];
+    if (c.tipo == Celula::Nulo)
+        return QByteArrayView();
+    if (c.tipo != Celula::Texto)
+        return std::nullopt;
+    return c.tamanho ? QByteArrayView(m_bytes.data() + c.inteiro, c.tamanho) : QByteArrayView("", 0);
+}
+
+QVariant Recordset::valor(const Celula &c) const
+{
+    switch (c.tipo) {
+    case Celula::Nulo: return QVariant();
+    case Celula::Inteiro: return QVariant(qint64(c.inteiro));
+    case Celula::Real: return QVariant(c.real);
+    case Celula::Texto:
+        return QVariant(textoUtf8(reinterpret_cast<const unsigned char *>(c.tamanho ? m_bytes.data() + c.inteiro : ""),
+                                  c.tamanho));
+    case Celula::Blob: return QVariant(QByteArray(m_bytes.data() + c.inteiro, c.tamanho));
+    case Celula::Variante: return m_variantes[size_t(c.inteiro)];
+    }
+    return QVariant();
+}
+
+std::vector<QVariant> Recordset::variantesDaLinha(int linha) const
+{
+    const size_t n = size_t(m_colunas.size());
+    std::vector<QVariant> r;
+    r.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        r.push_back(valor(m_celulas[size_t(linha) * n + i]));
+    return r;
+}
+
+void Recordset::gravarLinha(int linha, std::vector<QVariant> valores)
+{
+    // A row written through the recordset keeps its values as given; the row it replaces leaves
+    // its old bytes behind until the recordset closes.
+    const size_t n = size_t(m_colunas.size());
+    if (linha == m_numLinhas) {
+        m_celulas.resize(m_celulas.size() + n);
+        ++m_numLinhas;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Celula &c = m_celulas[size_t(linha) * n + i];
+        c = Celula();
+        c.tipo = Celula::Variante;
+        c.inteiro = qint64(m_variantes.size());
+        m_variantes.push_back(std::move(valores[i]));
+    }
 }
 
 void Recordset::definir(const QString &nome, const QVariant &valor)
@@ -819,7 +921,7 @@ void Recordset::definir(const QString &nome, const QVariant &valor)
         throw ErroBD(QStringLiteral("O campo \"%1\" não existe no recordset.").arg(nome));
     if (m_edicao == Edicao::Nenhuma) {
         m_edicao = Edicao::Alteracao;
-        m_buffer = m_linhas[size_t(m_pos)];
+        m_buffer = variantesDaLinha(m_pos);
         m_alterado.assign(m_colunas.size(), false);
     }
     m_buffer[size_t(i)] = valor;
@@ -889,9 +991,9 @@ void Recordset::Update()
         const qint64 rowid = m_conexao->ultimoRowid();
         std::vector<QVariant> linha = m_buffer;
         lerLinha(rowid, linha);  // the key and defaults the database filled in
-        m_linhas.push_back(std::move(linha));
+        gravarLinha(m_numLinhas, std::move(linha));
         m_rowids.push_back(rowid);
-        m_pos = int(m_linhas.size()) - 1;
+        m_pos = m_numLinhas - 1;
     } else {
         if (!nomes.isEmpty()) {
             QStringList sets;
@@ -903,7 +1005,7 @@ void Recordset::Update()
                                valores);
             std::vector<QVariant> linha = m_buffer;
             lerLinha(m_rowids[size_t(m_pos)], linha);
-            m_linhas[size_t(m_pos)] = std::move(linha);
+            gravarLinha(m_pos, std::move(linha));
         }
     }
     CancelUpdate();
@@ -922,7 +1024,9 @@ void Recordset::Delete()
         throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
     m_conexao->Execute(QStringLiteral("DELETE FROM ") + aspas(m_tabela) + QStringLiteral(" WHERE rowid = ?"),
                        {m_rowids[size_t(m_pos)]});
-    m_linhas.erase(m_linhas.begin() + m_pos);
+    const size_t n = size_t(m_colunas.size());
+    m_celulas.erase(m_celulas.begin() + ptrdiff_t(size_t(m_pos) * n), m_celulas.begin() + ptrdiff_t(size_t(m_pos + 1) * n));
+    --m_numLinhas;
     m_rowids.erase(m_rowids.begin() + m_pos);
     // Like a keyset cursor after a delete, the position stays: the next row, or EOF.
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -162,6 +164,11 @@ public:
     QVariant campoNa(int indice) const;
     /// The field at a place as text; NULL gives "".
     QString textoNa(int indice) const;
+    /// The stored UTF-8 bytes of a text field at a place of the current row, without a copy
+    /// (a null view for NULL); valid while the recordset stays open and unchanged. Nothing for a field
+    /// that is not stored text (a number, a blob, a value set or written through the recordset):
+    /// read that one with textoNa. Throws as campoNa.
+    std::optional<QByteArrayView> utf8Na(int indice) const;
     /// Sets a field of the current (or new) row; written by Update.
     void definir(const QString &nome, const QVariant &valor);
 
@@ -182,12 +189,33 @@ private:
     void exigirGravavel() const;
     void lerLinha(qint64 rowid, std::vector<QVariant> &linha);
 
+    // One field of a row as read: NULL, a number kept in place, text or a blob as bytes in
+    // m_bytes, or a value set through the recordset kept as it was given (in m_variantes).
+    struct Celula
+    {
+        enum Tipo : quint8 { Nulo, Inteiro, Real, Texto, Blob, Variante } tipo = Nulo;
+        qint32 tamanho = 0;  // Texto, Blob: bytes
+        union {
+            qint64 inteiro = 0;  // Inteiro; Texto, Blob: offset in m_bytes; Variante: place in m_variantes
+            double real;
+        };
+    };
+    const Celula *linhaAtual() const { return m_celulas.data() + size_t(m_pos) * size_t(m_colunas.size()); }
+    QVariant valor(const Celula &c) const;
+    std::vector<QVariant> variantesDaLinha(int linha) const;
+    void gravarLinha(int linha, std::vector<QVariant> valores);
+
     std::shared_ptr<Conexao> m_conexao;
     bool m_aberto = false;
     Trava m_trava = Trava::SomenteLeitura;
     QString m_tabela;  // set when the rows can be written
     QStringList m_colunas;  // visible columns
-    std::vector<std::vector<QVariant>> m_linhas;
+    // The rows, one after another, m_colunas.size() fields each: a few large blocks instead of
+    // a string and a variant for every field, so that 100,000 rows read and free quickly.
+    std::vector<Celula> m_celulas;
+    std::vector<char> m_bytes;
+    std::vector<QVariant> m_variantes;
+    int m_numLinhas = 0;
     std::vector<qint64> m_rowids;
     int m_pos = -1;
     // Pending edit
