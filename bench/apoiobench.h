@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/interacao.h"
 
@@ -22,6 +26,50 @@ inline bool garantirAplicacao()
         new QApplication(argc, argv);
     }
     return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+/// What the benchmarks keep for the whole run, to be released when the runs end (see
+/// liberarGuardados). Never destroyed itself.
+inline std::vector<std::function<void()>> &liberacoes()
+{
+    static auto *l = new std::vector<std::function<void()>>;
+    return *l;
+}
+
+/// Releases, last kept first, everything the benchmarks kept for the run. The benchmark program
+/// calls it after the runs and before it returns: a generated book holds database connections,
+/// which must close while the database layer's own statics are still there.
+inline void liberarGuardados()
+{
+    auto &l = liberacoes();
+    while (!l.empty()) {
+        const std::function<void()> liberar = std::move(l.back());
+        l.pop_back();
+        liberar();
+    }
+}
+
+/// The objects of type T kept by key; emptied by liberarGuardados. Never destroyed itself.
+template <class T, class Chave>
+std::map<Chave, std::unique_ptr<T>> &guardados()
+{
+    static auto *mapa = [] {
+        auto *m = new std::map<Chave, std::unique_ptr<T>>;
+        liberacoes().push_back([m] { m->clear(); });
+        return m;
+    }();
+    return *mapa;
+}
+
+/// One T per key (a generated book per size), made from `args` on first use and kept for the
+/// whole run, until liberarGuardados.
+template <class T, class Chave, class... Args>
+T &guardado(const Chave &chave, Args &&...args)
+{
+    std::unique_ptr<T> &p = guardados<T, Chave>()[chave];
+    if (!p)
+        p = std::make_unique<T>(std::forward<Args>(args)...);
+    return *p;
 }
 
 /// Dialogs that answer nothing: a benchmark never waits on a person. Counts the messages and

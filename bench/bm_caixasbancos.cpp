@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -99,23 +98,17 @@ void BM_CarregarCaixasBancos(benchmark::State &estado)
         estado.SkipWithError("the list needs a QApplication: run this benchmark on its own (--benchmark_filter)");
         return;
     }
-    static auto *livros = new std::map<int, std::unique_ptr<LivroContas>>;
-    auto &l = (*livros)[int(estado.range(0))];
-    if (!l)
-        l = std::make_unique<LivroContas>(int(estado.range(0)));
-    l->usar();
+    // Kept for the run and released when it ends, before the database layer's statics.
+    LivroContas &l = apoiobench::guardado<LivroContas>(int(estado.range(0)), int(estado.range(0)));
+    l.usar();
 
     ListaView lista;
     lista.definirColunas({{u"Banco/Caixa"_s, 2640, Qt::AlignLeft, {}}, {u"Saldo(atual)"_s, 1840, Qt::AlignLeft, {}},
                           {u"Informações"_s, 2640, Qt::AlignLeft, {}}, {u"Saldo(Inicial)"_s, 1840, Qt::AlignLeft, {}}});
     int linhas = 0;
     for (auto _ : estado)
-        linhas = CarregarCaixasBancos(l->ctx, lista);
+        linhas = CarregarCaixasBancos(l.ctx, lista);
     estado.counters["contas"] = linhas;
-    // The books go before the statics that their connections use (registered by now), which a
-    // static map would outlive at the exit.
-    static const bool limpeza = [] { return std::atexit([] { livros->clear(); }) == 0; }();
-    (void)limpeza;
 }
 
 } // namespace

@@ -50,12 +50,10 @@ struct Livro
 Livro &livro(int n)
 {
     apoiobench::garantirAplicacao();
-    static std::map<int, std::unique_ptr<Livro>> livros;
-    auto &l = livros[n];
-    if (!l)
-        l = std::make_unique<Livro>(n);
-    l->usar();
-    return *l;
+    // Kept for the run and released when it ends, before the database layer's statics.
+    Livro &l = apoiobench::guardado<Livro>(n, n);
+    l.usar();
+    return l;
 }
 
 FiltrosLista todos()
@@ -125,9 +123,10 @@ void carregar(benchmark::State &state, bool filtrado)
     // The floor is taken first, before the list holds any row.
     const double cru = filtrado ? 0 : segundosLeituraCrua(l.ctx);
     ListaView lista;
-    lista.definirColunas({{u"ID"_s, 0}, {u"Data"_s}, {u"Descrição / Centro de custo"_s}, {u"Documento"_s},
-                          {u"Fornecedor"_s}, {u"Venc."_s}, {u"Total"_s}, {u"Pago"_s}, {u"Restante"_s},
-                          {u"Estatus"_s}, {u"Conta Origem"_s}, {u"Informações adicionais"_s}});
+    for (const QString &titulo : {u"ID"_s, u"Data"_s, u"Descrição / Centro de custo"_s, u"Documento"_s,
+                                  u"Fornecedor"_s, u"Venc."_s, u"Total"_s, u"Pago"_s, u"Restante"_s, u"Estatus"_s,
+                                  u"Conta Origem"_s, u"Informações adicionais"_s})
+        lista.adicionarColuna(titulo, titulo == u"ID"_s ? 0 : 1440);
     lista.resize(1000, 600);
     lista.show();
     QLabel rotulo;

@@ -86,12 +86,10 @@ struct LivroExtrato
 
 LivroExtrato &livro(int n, LivroExtrato::Forma forma)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<LivroExtrato>> livros;
-    auto &l = livros[{n, int(forma)}];
-    if (!l)
-        l = std::make_unique<LivroExtrato>(n, forma);
-    l->usar();
-    return *l;
+    // Kept for the run and released when it ends, before the database layer's statics.
+    LivroExtrato &l = apoiobench::guardado<LivroExtrato>(std::pair{n, int(forma)}, n, forma);
+    l.usar();
+    return l;
 }
 
 void processar()

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "core/datas.h"
+#include "apoiobench.h"
 #include "core/dinheiro.h"
 #include "foundation/saldos.h"
 #include "gerador.h"
@@ -80,29 +80,18 @@ struct LivroSaldos
     }
 };
 
+// Kept for the run and released when it ends, before the database layer's statics.
 LivroSaldos &livro(int n)
 {
-    static std::map<int, std::unique_ptr<LivroSaldos>> livros;
-    auto &l = livros[n];
-    if (!l)
-        l = std::make_unique<LivroSaldos>(n);
-    return *l;
-}
-
-void garantirAplicacao()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char nome[] = "finvora_bench";
-    static char *argv[] = {nome, nullptr};
-    new QCoreApplication(argc, argv);
+    return apoiobench::guardado<LivroSaldos>(n, n);
 }
 
 /// Balances of 100 accounts over N entries and N/5 bank movements, as the accounts list asks them.
 void BM_Saldos(benchmark::State &estado)
 {
-    garantirAplicacao();
+    // The shared application object: a plain QCoreApplication made here would stop the widget
+    // benchmarks that run after this one.
+    apoiobench::garantirAplicacao();
     LivroSaldos &l = livro(int(estado.range(0)));
     size_t contas = 0;
     for (auto _ : estado) {

@@ -1,6 +1,9 @@
 #include "foundation/saldos.h"
 
 #include <QHash>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/bd.h"
 
@@ -24,22 +27,57 @@ const QString &condicaoConcluido()
     return s;
 }
 
-// Amounts in the stored form ("1.234,56": digits and dots, a comma, two decimals) are summed by
-// the database in cents; any other text is handed over as it is, grouped, to be read here.
-const QString &valorComum()
+// A text field of the current row as its stored UTF-8 bytes, without a copy where the row holds
+// text; a field of another type is read as text into `reserva`. Nothing for NULL.
+std::optional<std::string_view> bytesNa(const Recordset &rs, int i, QByteArray &reserva)
 {
-    static const QString s = QStringLiteral(
-        "(valor GLOB '*,[0-9][0-9]' AND valor NOT GLOB '*[^0-9.,]*' AND valor NOT GLOB '*,*,*'"
-        " AND length(valor) <= 18)");
-    return s;
+    if (const std::optional<QByteArrayView> b = rs.utf8Na(i)) {
+        if (b->isNull())
+            return std::nullopt;
+        return std::string_view(b->data(), size_t(b->size()));
+    }
+    const QVariant v = rs.campoNa(i);
+    if (v.isNull())
+        return std::nullopt;
+    reserva = v.toString().toUtf8();
+    return std::string_view(reserva.constData(), size_t(reserva.size()));
 }
 
-QString colunasValor()
+// An amount in the stored form, in cents: digits and dots, one comma, two decimals after it, at
+// most 18 characters ("1.234,56", "00,00"); the dots are ignored. Nothing for any other text,
+// which is read as Dinheiro reads typed amounts.
+std::optional<qint64> centavosGravados(std::string_view b)
 {
-    return QStringLiteral("CASE WHEN ") + valorComum() + QStringLiteral(" THEN NULL ELSE valor END AS texto, SUM(CASE WHEN ")
-        + valorComum()
-        + QStringLiteral(" THEN CAST(REPLACE(REPLACE(valor, '.', ''), ',', '') AS INTEGER) ELSE 0 END) AS centavos,"
-                         " COUNT(*) AS n");
+    const size_t n = b.size();
+    if (n < 3 || n > 18 || b[n - 3] != ',')
+        return std::nullopt;
+    qint64 centavos = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = b[i];
+        if (c >= '0' && c <= '9')
+            centavos = centavos * 10 + (c - '0');
+        else if (i + 3 == n || c == '.')
+            continue;
+        else
+            return std::nullopt;  // a second comma, a sign, a space, a letter …
+    }
+    if (b[n - 2] < '0' || b[n - 2] > '9' || b[n - 1] < '0' || b[n - 1] > '9')
+        return std::nullopt;
+    return centavos;
+}
+
+// The amount one row counts for, or nothing when its text is not an amount.
+std::optional<Dinheiro> valorDaLinha(const Recordset &rs, int campo, bool centavosPorLinha, QByteArray &reserva)
+{
+    const std::optional<std::string_view> b = bytesNa(rs, campo, reserva);
+    if (!b)
+        return Dinheiro();  // no amount at all counts as nothing
+    if (const std::optional<qint64> c = centavosGravados(*b))
+        return Dinheiro::deCentavos(*c);
+    const std::optional<Dinheiro> v = Dinheiro::deTexto(QString::fromUtf8(b->data(), qsizetype(b->size())));
+    if (!v)
+        return std::nullopt;
+    return centavosPorLinha ? v->arredondado() : *v;
 }
 
 // The period as conditions on `data`, appended after the status condition.
@@ -54,12 +92,21 @@ QString clausulaPeriodo(const PeriodoSaldo &p, Valores &valores)
             valores << p.fim;
         }
     } else if (!p.fim.isEmpty()) {
-        // Nothing is too old to count up to a day; an undated row is not after it either.
-        c += QStringLiteral(" AND (data IS NULL OR data <= ?)");
+        // Nothing is too old to count up to a day; an undated row is not after it either. Such a
+        // period takes most of the book: "+data" (same column rules) reads the table straight
+        // through rather than row by row in date order through the index.
+        c += QStringLiteral(" AND (data IS NULL OR +data <= ?)");
         valores << p.fim;
     }
     return c;
 }
+
+// Byte strings looked up by view, without building a key per row.
+struct HashBytes
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 // The accounts by name key; two rows of one name (a file from before names were unique) both
 // receive every row of that name.
@@ -72,23 +119,24 @@ public:
             m_porChave[chaveConta(contas[i].banco)].push_back(int(i));
     }
     // Rows name their account in a handful of spellings: fold each spelling once.
-    const std::vector<int> &contas(const QVariant &nome)
+    const std::vector<int> &contas(const Recordset &rs, int campo)
     {
         static const std::vector<int> nenhuma;
-        if (nome.isNull())
+        const std::optional<std::string_view> nome = bytesNa(rs, campo, m_reserva);
+        if (!nome)
             return nenhuma;
-        const QString texto = nome.toString();
-        auto it = m_porTexto.constFind(texto);
-        if (it == m_porTexto.constEnd()) {
-            const auto c = m_porChave.constFind(chaveConta(texto));
-            it = m_porTexto.insert(texto, c == m_porChave.constEnd() ? nullptr : &c.value());
+        auto it = m_porTexto.find(*nome);
+        if (it == m_porTexto.end()) {
+            const auto c = m_porChave.constFind(chaveConta(QString::fromUtf8(nome->data(), qsizetype(nome->size()))));
+            it = m_porTexto.emplace(std::string(*nome), c == m_porChave.constEnd() ? nullptr : &c.value()).first;
         }
-        return it.value() ? *it.value() : nenhuma;
+        return it->second ? *it->second : nenhuma;
     }
 
 private:
     QHash<QString, std::vector<int>> m_porChave;
-    QHash<QString, const std::vector<int> *> m_porTexto;
+    std::unordered_map<std::string, const std::vector<int> *, HashBytes, std::equal_to<>> m_porTexto;
+    QByteArray m_reserva;
 };
 
 enum class Tipo { Nenhum, Deposito, Retirada, Transferencia };
@@ -97,12 +145,17 @@ class TiposConhecidos
 {
 public:
     explicit TiposConhecidos(TiposMovimento modo) : m_modo(modo) {}
-    Tipo tipo(const QString &movimento)
+    Tipo tipo(const Recordset &rs, int campo)
     {
-        auto it = m_cache.constFind(movimento);
-        if (it == m_cache.constEnd())
-            it = m_cache.insert(movimento, classificar(movimento));
-        return it.value();
+        const std::optional<std::string_view> movimento = bytesNa(rs, campo, m_reserva);
+        if (!movimento)
+            return Tipo::Nenhum;
+        auto it = m_cache.find(*movimento);
+        if (it == m_cache.end())
+            it = m_cache.emplace(std::string(*movimento),
+                                 classificar(QString::fromUtf8(movimento->data(), qsizetype(movimento->size()))))
+                     .first;
+        return it->second;
     }
 
 private:
@@ -121,50 +174,43 @@ private:
                                                : Tipo::Nenhum;
     }
     TiposMovimento m_modo;
-    QHash<QString, Tipo> m_cache;
+    std::unordered_map<std::string, Tipo, HashBytes, std::equal_to<>> m_cache;
+    QByteArray m_reserva;
 };
 
-// The amount of one group: the database's sum in cents, or `n` rows of one other amount text
-// (nothing when it is not an amount).
-std::optional<Dinheiro> valorDoGrupo(const Recordset &rs, bool centavos)
-{
-    const QVariant texto = rs.campo(QStringLiteral("texto"));
-    if (texto.isNull())
-        return Dinheiro::deCentavos(rs.campo(QStringLiteral("centavos")).toLongLong());
-    std::optional<Dinheiro> v = Dinheiro::deTexto(texto.toString());
-    if (!v)
-        return std::nullopt;
-    return (centavos ? v->arredondado() : *v) * rs.campo(QStringLiteral("n")).toLongLong();
-}
-
-// Expenses (pagar) or income (receber) of the period, grouped by account and amount text.
+// Expenses (pagar) or income (receber) of the period, summed here row by row: one plain scan of
+// the table, with no sort for a GROUP BY.
 void somarLancamentos(const std::shared_ptr<Conexao> &conexao, const QString &tabela, const RegraSaldo &regra,
                       IndiceContas &indice, std::vector<SaldoConta> &contas, bool despesa)
 {
     Valores valores{concluido()};
     const QString periodo = clausulaPeriodo(regra.periodo, valores);
-    // Grouped byte for byte (fast); spellings of one name meet again in the index.
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT origem, ") + colunasValor() + QStringLiteral(" FROM ") + tabela
-                + QStringLiteral(" WHERE ") + condicaoConcluido() + periodo
-                + QStringLiteral(" GROUP BY origem COLLATE BINARY, texto COLLATE BINARY"),
+    rs.Open(QStringLiteral("SELECT origem, valor FROM ") + tabela + QStringLiteral(" WHERE ") + condicaoConcluido()
+                + periodo,
             conexao, valores);
+    const int origem = rs.indiceCampo(QStringLiteral("origem"));
+    const int valor = rs.indiceCampo(QStringLiteral("valor"));
+    std::vector<Dinheiro> soma(contas.size());
+    QByteArray reserva;
     for (; !rs.eof(); rs.MoveNext()) {
-        const std::vector<int> &alvo = indice.contas(rs.campo(QStringLiteral("origem")));
+        const std::vector<int> &alvo = indice.contas(rs, origem);
         if (alvo.empty())
             continue;
-        const auto v = valorDoGrupo(rs, regra.centavosPorLinha);
+        const auto v = valorDaLinha(rs, valor, regra.centavosPorLinha, reserva);
         if (!v)
             continue;
-        for (int i : alvo) {
-            SaldoConta &c = contas[size_t(i)];
-            if (despesa) {
-                c.despesas += *v;
-                c.atual -= *v;
-            } else {
-                c.receitas += *v;
-                c.atual += *v;
-            }
+        for (int i : alvo)
+            soma[size_t(i)] += *v;
+    }
+    for (size_t i = 0; i < contas.size(); ++i) {
+        SaldoConta &c = contas[i];
+        if (despesa) {
+            c.despesas += soma[i];
+            c.atual -= soma[i];
+        } else {
+            c.receitas += soma[i];
+            c.atual += soma[i];
         }
     }
 }
@@ -175,23 +221,23 @@ void somarMovimentos(const std::shared_ptr<Conexao> &conexao, const RegraSaldo &
     Valores valores{concluido()};
     const QString periodo = clausulaPeriodo(regra.periodo, valores);
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT origem, destino, movimento, ") + colunasValor()
-                + QStringLiteral(" FROM bancario WHERE ") + condicaoConcluido() + periodo
-                + QStringLiteral(" GROUP BY origem COLLATE BINARY, destino COLLATE BINARY,"
-                                 " movimento COLLATE BINARY, texto COLLATE BINARY"),
+    rs.Open(QStringLiteral("SELECT origem, destino, movimento, valor FROM bancario WHERE ") + condicaoConcluido()
+                + periodo,
             conexao, valores);
+    const int origem = rs.indiceCampo(QStringLiteral("origem"));
+    const int destino = rs.indiceCampo(QStringLiteral("destino"));
+    const int movimento = rs.indiceCampo(QStringLiteral("movimento"));
+    const int valor = rs.indiceCampo(QStringLiteral("valor"));
     TiposConhecidos tipos(regra.tipos);
+    QByteArray reserva;
     for (; !rs.eof(); rs.MoveNext()) {
-        const QVariant movimento = rs.campo(QStringLiteral("movimento"));
-        if (movimento.isNull())
-            continue;
-        const Tipo tipo = tipos.tipo(movimento.toString());
+        const Tipo tipo = tipos.tipo(rs, movimento);
         if (tipo == Tipo::Nenhum)
             continue;
-        const auto v = valorDoGrupo(rs, regra.centavosPorLinha);
+        const auto v = valorDaLinha(rs, valor, regra.centavosPorLinha, reserva);
         if (!v)
             continue;
-        for (int i : indice.contas(rs.campo(QStringLiteral("origem")))) {
+        for (int i : indice.contas(rs, origem)) {
             SaldoConta &c = contas[size_t(i)];
             switch (tipo) {
             case Tipo::Deposito:
@@ -211,7 +257,7 @@ void somarMovimentos(const std::shared_ptr<Conexao> &conexao, const RegraSaldo &
             }
         }
         if (tipo == Tipo::Transferencia) {
-            for (int i : indice.contas(rs.campo(QStringLiteral("destino")))) {
+            for (int i : indice.contas(rs, destino)) {
                 SaldoConta &c = contas[size_t(i)];
                 c.transferidoEntrada += *v;
                 c.atual += *v;

@@ -282,12 +282,17 @@ bool identificadorSimples(const QString &s)
     return true;
 }
 
-// Every open connection of the process, for fecharTodas().
-QMutex g_mutex;
+// Every open connection of the process, for fecharTodas(). Never destroyed: a connection held
+// by a static object may close after the other statics of this file are gone.
+QMutex &mutexRegistro()
+{
+    static auto *m = new QMutex;
+    return *m;
+}
 std::set<Conexao *> &registro()
 {
-    static std::set<Conexao *> r;
-    return r;
+    static auto *r = new std::set<Conexao *>;
+    return *r;
 }
 
 constexpr char ColunaRowid[] = "__finvora_rowid";
@@ -488,7 +493,7 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
     }
     m_db = db;
     m_caminho = caminho;
-    QMutexLocker l(&g_mutex);
+    QMutexLocker l(&mutexRegistro());
     registro().insert(this);
 }
 
@@ -497,7 +502,7 @@ void Conexao::Close()
     if (!m_db)
         return;
     {
-        QMutexLocker l(&g_mutex);
+        QMutexLocker l(&mutexRegistro());
         registro().erase(this);
     }
     sqlite3_close_v2(m_db);
@@ -508,7 +513,7 @@ int Conexao::fecharTodas()
 {
     std::set<Conexao *> abertas;
     {
-        QMutexLocker l(&g_mutex);
+        QMutexLocker l(&mutexRegistro());
         abertas = registro();
     }
     for (Conexao *c : abertas)
@@ -518,7 +523,7 @@ int Conexao::fecharTodas()
 
 int Conexao::abertas()
 {
-    QMutexLocker l(&g_mutex);
+    QMutexLocker l(&mutexRegistro());
     return int(registro().size());
 }
 
