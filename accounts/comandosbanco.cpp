@@ -64,7 +64,7 @@ void removerbanco(Contexto &ctx)
     if (ctx.interacao.mensagem(pergunta, QStringLiteral("Remover"), Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
         return;
     try {
-        // The connection may have been closed by the last piece of work: open it when it is.
+        // The connection may have been closed by the last task: open it when it is.
         if (!ctx.estado->conexao || !ctx.estado->conexao->aberta())
             ConectarBD(ctx);
         const auto &conexao = ctx.estado->conexao;

@@ -51,7 +51,7 @@ QStringList colunasExtrato(Lado lado);
 Extrato consultarExtrato(const std::shared_ptr<Conexao> &conexao, const QString &conta, const QDate &inicio, const QDate &fim);
 
 /// The shared connection, (re)opened through ConectarBD first so that a query never runs on a
-/// connection the last piece of work closed. Null when it could not be opened (ConectarBD has
+/// connection the last task closed. Null when it could not be opened (ConectarBD has
 /// then told the user why).
 std::shared_ptr<Conexao> conexaoAberta(Contexto &ctx);
 

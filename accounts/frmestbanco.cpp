@@ -117,7 +117,7 @@ void frmestbanco::calcular(TextosSaldo cabecalho, const RegraSaldo &regra)
 
     std::vector<SaldoConta> contas;
     try {
-        // Run on an open connection: the last piece of work may have closed the shared one.
+        // Run on an open connection: the last task may have closed the shared one.
         if (!m_ctx.estado->conexao || !m_ctx.estado->conexao->aberta())
             ConectarBD(m_ctx);
         contas = calcularSaldos(m_ctx.estado->conexao, regra);

@@ -11,7 +11,7 @@ namespace finvora {
 class EscritorTexto;
 struct Contexto;
 
-/// The pieces that every export frame is built from.
+/// The building blocks of every export frame.
 namespace moldura {
 /// "Finvora organizando a sua vida financeira!"
 QString linhaPrograma();

@@ -8,7 +8,7 @@ namespace finvora {
 struct Contexto;
 class Impressora;
 
-/// The shared pieces of the printouts drawn line by line on the printer object: the page
+/// The shared elements of the printouts drawn line by line on the printer object: the page
 /// header of each kind of list, the page-number line, the standard footer and the page-break
 /// test before a closing block. It never ends the document and starts a page only in
 /// VerificarQuebraPagina; printer failures (ErroImpressao) go up to the printing window.

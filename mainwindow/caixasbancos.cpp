@@ -121,12 +121,18 @@ int CarregarCaixasBancos(Contexto &ctx, ListaView &alvo)
     }
     const ListaView *chave = &alvo;
     cargas.insert(chave, false);
+    // Whatever way the load ends, the list is no longer loading.
+    struct Fim
+    {
+        decltype(cargas) &c;
+        const ListaView *k;
+        ~Fim() { c.remove(k); }
+    } fim{cargas, chave};
     int linhas = 0;
     do {
         cargas[chave] = false;
         linhas = carregarUmaVez(ctx, lista);
     } while (lista && cargas.value(chave));
-    cargas.remove(chave);
     return linhas;
 }
 

@@ -205,47 +205,56 @@ QWidget *frmprincipal::montarAbaLancamentos(Lado lado)
 
     auto *botoes = new QHBoxLayout;
     layout->addLayout(botoes);
-    if (pagar) {
-        pictoppagar = paineis[0];
-        pictoppagar2 = paineis[1];
-        lstpagar = lista;
-        lblpagarest = rotulo;
-        cmdadicionard = botao("cmdadicionard", u"Adicionar"_s, aba, botoes);
-        cmdmultiplosp = botao("cmdmultiplosp", u"Ad. Multiplos"_s, aba, botoes);
-        cmdalterard = botao("cmdalterard", u"Alterar"_s, aba, botoes);
-        cmdremoverd = botao("cmdremoverd", u"Remover"_s, aba, botoes);
-        cmdhistoricoforn = botao("cmdhistoricoforn", u"Histórico por forn."_s, aba, botoes);
-        cmdmesp = botao("cmdmesp", u"Visualizar venc por mês"_s, aba, botoes);
-        cmdrecibod = botao("cmdrecibod", u"Recibo"_s, aba, botoes);
-        cmdprojecaop = botao("cmdprojecaop", u"Projeções e metas"_s, aba, botoes);
-        cmdmultiplosp->setToolTip(u"Permite efetuar uma baixa no estoque"_s);
-        cbofiltrop = caixaFiltro(lado, PapelFiltro::Periodo);
-        cbotipop = caixaFiltro(lado, PapelFiltro::Estatus);
-        cbobaseadoP = caixaFiltro(lado, PapelFiltro::Base);
-        cbobancop = caixaFiltro(lado, PapelFiltro::Banco);
-        cbofornecedor = caixaFiltro(lado, PapelFiltro::Parte);
-        cbocentrocusto = caixaFiltro(lado, PapelFiltro::Centro);
-    } else {
-        pictopreceber = paineis[0];
-        pictoprec2 = paineis[1];
-        lstreceber = lista;
-        lblreceberest = rotulo;
-        cmdadicionarr = botao("cmdadicionarr", u"Adicionar"_s, aba, botoes);
-        cmdmultiplosr = botao("cmdmultiplosr", u"Ad. Multiplos"_s, aba, botoes);
-        cmdalterarr = botao("cmdalterarr", u"Alterar"_s, aba, botoes);
-        cmdremoverr = botao("cmdremoverr", u"Remover"_s, aba, botoes);
-        cmdhistoricocli = botao("cmdhistoricocli", u"Histórico por cliente"_s, aba, botoes);
-        cmdmesr = botao("cmdmesr", u"Visualizar venc por mês"_s, aba, botoes);
-        cmdrecibor = botao("cmdrecibor", u"Recibo"_s, aba, botoes);
-        cmdprojecoesr = botao("cmdprojecoesr", u"Projeções e metas"_s, aba, botoes);
-        cmdmultiplosr->setToolTip(u"Permite efetuar uma baixa no estoque"_s);
-        cbofiltror = caixaFiltro(lado, PapelFiltro::Periodo);
-        cbotipor = caixaFiltro(lado, PapelFiltro::Estatus);
-        cbobaseadoR = caixaFiltro(lado, PapelFiltro::Base);
-        cbobancor = caixaFiltro(lado, PapelFiltro::Banco);
-        cbocliente = caixaFiltro(lado, PapelFiltro::Parte);
-        cbocentrolucro = caixaFiltro(lado, PapelFiltro::Centro);
-    }
+    // The controls of each tab, by the names the program has always given them.
+    struct BotaoAba
+    {
+        QPushButton *frmprincipal::*membro;
+        const char *nome;
+        const char16_t *texto;
+    };
+    struct ControlesAba
+    {
+        QWidget *frmprincipal::*paineis[2];
+        ListaView *frmprincipal::*lista;
+        QLabel *frmprincipal::*rotulo;
+        QComboBox *frmprincipal::*caixas[6];  // in PapelFiltro order
+        BotaoAba botoes[8];
+    };
+    static const ControlesAba controles[2] = {
+        {{&frmprincipal::pictoppagar, &frmprincipal::pictoppagar2}, &frmprincipal::lstpagar, &frmprincipal::lblpagarest,
+         {&frmprincipal::cbofiltrop, &frmprincipal::cbotipop, &frmprincipal::cbobaseadoP, &frmprincipal::cbobancop,
+          &frmprincipal::cbofornecedor, &frmprincipal::cbocentrocusto},
+         {{&frmprincipal::cmdadicionard, "cmdadicionard", u"Adicionar"},
+          {&frmprincipal::cmdmultiplosp, "cmdmultiplosp", u"Ad. Multiplos"},
+          {&frmprincipal::cmdalterard, "cmdalterard", u"Alterar"},
+          {&frmprincipal::cmdremoverd, "cmdremoverd", u"Remover"},
+          {&frmprincipal::cmdhistoricoforn, "cmdhistoricoforn", u"Histórico por forn."},
+          {&frmprincipal::cmdmesp, "cmdmesp", u"Visualizar venc por mês"},
+          {&frmprincipal::cmdrecibod, "cmdrecibod", u"Recibo"},
+          {&frmprincipal::cmdprojecaop, "cmdprojecaop", u"Projeções e metas"}}},
+        {{&frmprincipal::pictopreceber, &frmprincipal::pictoprec2}, &frmprincipal::lstreceber,
+         &frmprincipal::lblreceberest,
+         {&frmprincipal::cbofiltror, &frmprincipal::cbotipor, &frmprincipal::cbobaseadoR, &frmprincipal::cbobancor,
+          &frmprincipal::cbocliente, &frmprincipal::cbocentrolucro},
+         {{&frmprincipal::cmdadicionarr, "cmdadicionarr", u"Adicionar"},
+          {&frmprincipal::cmdmultiplosr, "cmdmultiplosr", u"Ad. Multiplos"},
+          {&frmprincipal::cmdalterarr, "cmdalterarr", u"Alterar"},
+          {&frmprincipal::cmdremoverr, "cmdremoverr", u"Remover"},
+          {&frmprincipal::cmdhistoricocli, "cmdhistoricocli", u"Histórico por cliente"},
+          {&frmprincipal::cmdmesr, "cmdmesr", u"Visualizar venc por mês"},
+          {&frmprincipal::cmdrecibor, "cmdrecibor", u"Recibo"},
+          {&frmprincipal::cmdprojecoesr, "cmdprojecoesr", u"Projeções e metas"}}},
+    };
+    const ControlesAba &c = controles[indice(lado)];
+    this->*c.paineis[0] = paineis[0];
+    this->*c.paineis[1] = paineis[1];
+    this->*c.lista = lista;
+    this->*c.rotulo = rotulo;
+    for (const BotaoAba &b : c.botoes)
+        this->*b.membro = botao(b.nome, QString::fromUtf16(b.texto), aba, botoes);
+    (this->*c.botoes[1].membro)->setToolTip(u"Permite efetuar uma baixa no estoque"_s);
+    for (int papel = 0; papel < 6; ++papel)
+        this->*c.caixas[papel] = caixaFiltro(lado, PapelFiltro(papel));
     botoes->addStretch(1);
     return aba;
 }

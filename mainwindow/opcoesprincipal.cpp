@@ -98,7 +98,7 @@ void mnulogininiciar_Click(Contexto &ctx)
     const bool exigir = !p->mnulogininiciar->isChecked();
     try {
         EstadoPrograma &estado = *ctx.estado;
-        // The last piece of work may have closed the connection.
+        // The last job may have closed the connection.
         if (!estado.conexao || !estado.conexao->aberta())
             ConectarBD(ctx);
         if (!estado.conexao || !estado.conexao->aberta())

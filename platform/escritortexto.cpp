@@ -6,11 +6,20 @@ namespace finvora {
 
 EscritorTexto::EscritorTexto(const QString &caminho) : m_arquivo(caminho) {}
 
+void EscritorTexto::registrarFalha(const QString &oQue)
+{
+    // The system's own description (in the system's language) follows as detail.
+    m_erro = oQue + m_arquivo.fileName();
+    const QString detalhe = m_arquivo.errorString();
+    if (!detalhe.isEmpty())
+        m_erro += QStringLiteral(" (") + detalhe + QLatin1Char(')');
+    m_falhou = true;
+}
+
 bool EscritorTexto::abrir()
 {
     if (!m_arquivo.open(QIODevice::WriteOnly)) {
-        m_erro = m_arquivo.errorString();
-        m_falhou = true;
+        registrarFalha(QStringLiteral("não foi possível criar o arquivo "));
         return false;
     }
     return true;
@@ -37,8 +46,7 @@ void EscritorTexto::descarregar()
     const QByteArray bytes = paraCp1252(m_pendente);
     m_pendente.clear();
     if (m_arquivo.write(bytes) != bytes.size()) {
-        m_erro = m_arquivo.errorString();
-        m_falhou = true;
+        registrarFalha(QStringLiteral("não foi possível gravar o arquivo "));
         m_arquivo.cancelWriting();
     }
 }
@@ -46,15 +54,14 @@ void EscritorTexto::descarregar()
 bool EscritorTexto::concluir()
 {
     if (!m_arquivo.isOpen() && !m_falhou) {
-        m_erro = QStringLiteral("O arquivo não foi aberto.");
+        m_erro = QStringLiteral("o arquivo não foi aberto: ") + m_arquivo.fileName();
         m_falhou = true;
     }
     descarregar();
     if (m_falhou)
         return false;
     if (!m_arquivo.commit()) {
-        m_erro = m_arquivo.errorString();
-        m_falhou = true;
+        registrarFalha(QStringLiteral("não foi possível gravar o arquivo "));
         return false;
     }
     return true;

@@ -20,6 +20,7 @@ public:
 
 private:
     void descarregar();
+    void registrarFalha(const QString &oQue);
     QSaveFile m_arquivo;
     QString m_pendente;
     QString m_erro;

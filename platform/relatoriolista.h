@@ -17,7 +17,7 @@ namespace finvora {
 
 class Interacao;
 
-/// One piece of a report band: a label or a field (a text, or a value asked for by its
+/// One element of a report band: a label or a field (a text, or a value asked for by its
 /// `campo`), a picture or a rule. Positions and sizes in twips inside the band.
 struct CampoRelatorio
 {
@@ -41,32 +41,32 @@ struct CampoRelatorio
     bool sublinhado = false;
     bool riscado = false;
     Qt::Alignment alinhamento = Qt::AlignLeft;
-    bool moldura = false;        // a single border round the piece
+    bool moldura = false;        // a single border round the element
     bool linhaInferior = false;  // a thin rule under it (list cells)
     QColor fundo;                // none when invalid
     QImage imagem;
-    /// Whether the piece is printed at all.
+    /// Whether the element is printed at all.
     bool imprimir = true;
     QString tag;
 };
 
-/// A band of a report: a height and its pieces.
+/// A band of a report: a height and its elements.
 struct BandaRelatorio
 {
     double altura = 0;
     double largura = 13185;
-    /// The band takes the height of its lowest printed piece instead of its own.
+    /// The band takes the height of its lowest printed element instead of its own.
     bool encolher = false;
     QList<CampoRelatorio> campos;
 
-    /// The piece of that name, or null.
+    /// The element of that name, or null.
     CampoRelatorio *campo(const QString &nome);
     const CampoRelatorio *campo(const QString &nome) const;
     /// The height it takes on the page.
     double alturaImpressa() const;
 };
 
-/// One page of a laid-out report: its pieces in twips from the top-left corner of the paper.
+/// One page of a laid-out report: its elements in twips from the top-left corner of the paper.
 struct PaginaRelatorio
 {
     QList<CampoRelatorio> pecas;

@@ -261,7 +261,7 @@ TEST_F(Cadastro, RemocaoPerguntaComONomeEAsInformacoes)
     EXPECT_EQ(m.contas(), 1);
     EXPECT_TRUE(principal.chamadas.isEmpty());
 
-    // Yes, on a connection the last piece of work closed, with ExibirPrincipal "0".
+    // Yes, on a connection the last task closed, with ExibirPrincipal "0".
     opcoes::ExibirPrincipal.gravar(ctx.config, QStringLiteral("0"));
     ctx.estado->conexao->Close();
     msg.responder(Resposta::Sim);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include "core/datas.h"
 #include "core/dinheiro.h"
 
 using finvora::Dinheiro;
@@ -62,6 +65,23 @@ TEST(SomaDinheiro, MuitasParcelasSemDesvio)
     EXPECT_EQ(total.formatar(), QStringLiteral("100.000,00"));
     EXPECT_EQ((*Dinheiro::deTexto(QStringLiteral("0,10")) + *Dinheiro::deTexto(QStringLiteral("0,20"))).formatarMoeda(),
               QStringLiteral("R$ 0,30"));
+}
+
+TEST(FormaBrasileira, NaoDependeDoIdiomaDoSistema)
+{
+    const QLocale antes;
+    for (const QLocale &sistema : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
+                                   QLocale::c()}) {
+        QLocale::setDefault(sistema);
+        SCOPED_TRACE(sistema.name().toStdString());
+        EXPECT_EQ(Dinheiro::deTexto(QStringLiteral("1.234,56"))->bruto(), 12345600);
+        EXPECT_EQ(Dinheiro::deCentavos(123456789).formatar(), QStringLiteral("1.234.567,89"));
+        EXPECT_EQ(Dinheiro::deCentavos(1050).formatarMoeda(), QStringLiteral("R$ 10,50"));
+        EXPECT_EQ(Dinheiro::deTexto(QStringLiteral("1234.56"))->bruto(), 1234560000);  // "." groups thousands only
+        EXPECT_EQ(finvora::dataLonga(QDate(2026, 12, 17)), QStringLiteral("quinta-feira, 17 de dezembro de 2026"));
+        EXPECT_EQ(finvora::gravadaParaMostrada(QStringLiteral("2026/12/17")), QStringLiteral("17/12/2026"));
+    }
+    QLocale::setDefault(antes);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "core/lado.h"
 #include "core/lancamento.h"
@@ -109,6 +110,25 @@ protected:
     Ambiente amb;
     std::shared_ptr<Conexao> conexao;
     PrincipalGravada principal{amb.ctx};
+};
+
+/// A main window whose reloads fail.
+class PrincipalQueFalha final : public JanelaPrincipal
+{
+public:
+    QWidget *janela() override { return nullptr; }
+    void CarregarDados() override {}
+    void CarregarContasPagar() override { throw ErroBD(QStringLiteral("falhou")); }
+    void CarregarContasReceber() override { throw ErroBD(QStringLiteral("falhou")); }
+    void CarregarCaixasBancos() override {}
+    void dadospagar() override { throw std::runtime_error("falhou"); }
+    void dadosreceber() override { throw std::runtime_error("falhou"); }
+    void selecionarAba(int) override { throw ErroBD(QStringLiteral("falhou")); }
+    void marcarMenu(const QString &, bool) override {}
+    int linhas(ListaPrincipal) const override { return 0; }
+    int linhaSelecionada(ListaPrincipal) const override { return -1; }
+    QString textoLinha(ListaPrincipal, int, int) const override { return {}; }
+    void removerLinha(ListaPrincipal, int) override {}
 };
 
 inline const auto lados = ::testing::Values(Lado::Pagar, Lado::Receber);

@@ -6,6 +6,7 @@
 #include "foundation/modfuncbasicas.h"
 #include "foundation/opcoes.h"
 #include "mundolancamentos.h"
+#include "support/interacaoespia.h"
 
 using namespace finvora;
 using namespace finvora::teste;
@@ -202,25 +203,6 @@ TEST_P(FrmAdicionar, CancelarSemGravarNaoAtualizaNadaEReabreLimpo)
     EXPECT_FALSE(achar<QCheckBox>(*d, "chkcontinuar")->isChecked());
 }
 
-/// A main window whose reloads fail.
-class PrincipalQueFalha final : public JanelaPrincipal
-{
-public:
-    QWidget *janela() override { return nullptr; }
-    void CarregarDados() override {}
-    void CarregarContasPagar() override { throw ErroBD(QStringLiteral("falhou")); }
-    void CarregarContasReceber() override { throw ErroBD(QStringLiteral("falhou")); }
-    void CarregarCaixasBancos() override {}
-    void dadospagar() override { throw std::runtime_error("falhou"); }
-    void dadosreceber() override { throw std::runtime_error("falhou"); }
-    void selecionarAba(int) override { throw ErroBD(QStringLiteral("falhou")); }
-    void marcarMenu(const QString &, bool) override {}
-    int linhas(ListaPrincipal) const override { return 0; }
-    int linhaSelecionada(ListaPrincipal) const override { return -1; }
-    QString textoLinha(ListaPrincipal, int, int) const override { return {}; }
-    void removerLinha(ListaPrincipal, int) override {}
-};
-
 TEST_P(FrmAdicionar, FalhaAoAtualizarDepoisDeGravarNaoApareceComoFalhaDaGravacao)
 {
     PrincipalQueFalha falha;
@@ -365,6 +347,35 @@ TEST_P(FrmAdicionar, BotoesMaisAbremAsJanelasDosVizinhos)
     EXPECT_EQ(abertas, (QStringList{QStringLiteral("adicionarbanco"),
                                     pagar ? QStringLiteral("frmcentrocusto") : QStringLiteral("frmcentrolucro"),
                                     pagar ? QStringLiteral("frmcadforn/adicionar") : QStringLiteral("frmcadcli/adicionar")}));
+}
+
+TEST_P(FrmAdicionar, MensagensDeErroSoltamODialogoDoTopoEnquantoAparecem)
+{
+    // A context whose dialogs note, as each message comes up, whether the dialog is on top.
+    QList<bool> noTopo;
+    InteracaoEspia espia(amb.interacao, [&] {
+        const QWidget *d = amb.ctx.achar<frmadicionar>();
+        noTopo << (d && estaNoTopo(d));
+    });
+    Contexto ctx{amb.config, espia, amb.shell, amb.relogio, amb.janelas};
+    ctx.estado = amb.ctx.estado;
+    PrincipalGravada outra(ctx);
+    adicionarLancamento(ctx, lado());
+    frmadicionar *d = ctx.achar<frmadicionar>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(estaNoTopo(d));
+
+    salvar(d);  // blank fields
+    preencher(d, QStringLiteral("dez reais"));
+    salvar(d);  // not a number
+    preencher(d);
+    conexao->Execute(QStringLiteral("DROP TABLE ") + tabela());
+    salvar(d);  // the row cannot be stored
+    ASSERT_EQ(amb.interacao.vistas().size(), 3) << amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_EQ(noTopo, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(estaNoTopo(d));  // and on top again after each one
+    amb.janelas.descarregarTodas();
+    processar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, FrmAdicionar, lados, nomeLado);

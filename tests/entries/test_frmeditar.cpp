@@ -244,6 +244,23 @@ TEST_P(FrmEditar, BotoesMaisDoLado)
     EXPECT_FALSE(estaNoTopo(d));
 }
 
+TEST_P(FrmEditar, FalhaAoAtualizarDepoisDeGravarNaoApareceComoFalhaDaGravacao)
+{
+    const qint64 codigo = inserir(exemplo());
+    QPointer<frmeditar> d = editar(codigo);
+    ASSERT_FALSE(d.isNull());
+    achar<QLineEdit>(*d, "txtvalor")->setText(QStringLiteral("321,00"));
+    PrincipalQueFalha falha;  // every reload of the main window throws
+    amb.ctx.servicos.principal = &falha;
+    salvar(d);
+    processar();
+    amb.ctx.servicos.principal = &principal;
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_TRUE(d.isNull());  // closed as after any save, so the user does not save it twice
+    EXPECT_EQ(ler(codigo)->valor, QStringLiteral("321,00"));
+    EXPECT_EQ(contar(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lados, FrmEditar, lados, nomeLado);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "core/datas.h"
 #include "foundation/opcoes.h"
 #include "mundolancamentos.h"
+#include "foundation/modfuncbasicas.h"
+#include "support/interacaoespia.h"
 
 using namespace finvora;
 using namespace finvora::teste;
@@ -350,6 +352,36 @@ TEST_P(FrmMultiplos, SemExibirPrincipalEAoCancelar)
     EXPECT_EQ(amb.ctx.achar<frmmultiplos>(), nullptr);
     EXPECT_EQ(contar(), 1);
     EXPECT_TRUE(principal.chamadas.isEmpty());
+}
+
+TEST_P(FrmMultiplos, MensagensDeErroSoltamODialogoDoTopoEnquantoAparecem)
+{
+    QList<bool> noTopo;
+    InteracaoEspia espia(amb.interacao, [&] {
+        const QWidget *d = amb.ctx.achar<frmmultiplos>();
+        noTopo << (d && estaNoTopo(d));
+    });
+    Contexto ctx{amb.config, espia, amb.shell, amb.relogio, amb.janelas};
+    ctx.estado = amb.ctx.estado;
+    PrincipalGravada outra(ctx);
+    registrarLancamentos(ctx);
+    ctx.servicos.executar(lado() == Lado::Pagar ? QStringLiteral("multiplospagar") : QStringLiteral("multiplosreceber"));
+    frmmultiplos *d = ctx.achar<frmmultiplos>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(estaNoTopo(d));
+
+    d->cmdinserir->click();  // blank fields
+    preencherSerie(d);
+    d->txtnparcelas->setText(QStringLiteral("2"));
+    conexao->Execute(QStringLiteral("DROP TABLE ") + tabela());
+    d->cmdinserir->click();  // the rows cannot be stored
+    processar();
+    ASSERT_EQ(amb.interacao.vistas().size(), 2) << amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_EQ(noTopo, (QList<bool>{false, false}));
+    ASSERT_EQ(ctx.achar<frmmultiplos>(), d);
+    EXPECT_TRUE(estaNoTopo(d));
+    amb.janelas.descarregarTodas();
+    processar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, FrmMultiplos, lados, nomeLado);

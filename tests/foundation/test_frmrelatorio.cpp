@@ -10,6 +10,7 @@
 #include "foundation/opcoes.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
+#include "support/discocheio.h"
 #include "support/golden.h"
 
 using namespace finvora;
@@ -113,6 +114,33 @@ TEST_F(FrmRelatorio, ArquivoQueNaoPodeSerCriadoMostraOErroENuncaOSucesso)
     EXPECT_FALSE(QFile::exists(caminho));
     EXPECT_TRUE(amb.shell.abertos.isEmpty());
     EXPECT_TRUE(janela->barraprogresso->isHidden());
+}
+
+TEST_F(FrmRelatorio, DiscoCheioNoMeioMostraOErroENaoDeixaArquivo)
+{
+    relatorioPagar();
+    ListaView *l = janela->listaAtiva();
+    for (int i = 0; i < 3000; ++i)
+        l->adicionarLinha({u"17/12/2026"_s, u"Parcela %1"_s.arg(i), u""_s, u"Imobiliária Sol & Mar"_s, u"20/12/2026"_s,
+                           u"R$ 1.500,00"_s, u"Pendente"_s, u"Caixa"_s, u""_s});
+    for (const char *botao : {"cmdtxt", "cmdhtml"}) {
+        SCOPED_TRACE(botao);
+        amb.interacao.limpar();
+        const QString caminho = amb.arquivo(u"grande"_s);
+        amb.interacao.responderArquivo(caminho);
+        {
+            teste::DiscoCheio cheio(64 * 1024);
+            teste::achar<QPushButton>(*janela, botao)->click();
+        }
+        ASSERT_EQ(amb.interacao.vistas().size(), 2);  // the save dialog and the error, never the question
+        EXPECT_EQ(amb.interacao.vistas()[1].titulo, u"Erro"_s);
+        EXPECT_TRUE(amb.interacao.vistas()[1].texto.startsWith(u"Ocorreu o seguinte erro: não foi possível gravar o arquivo "_s))
+            << amb.interacao.vistas()[1].texto.toStdString();
+        EXPECT_FALSE(QFile::exists(caminho));
+        EXPECT_TRUE(QDir(amb.pasta()).entryList({u"grande*"_s}, QDir::Files).isEmpty());
+        EXPECT_TRUE(amb.shell.abertos.isEmpty());
+        EXPECT_TRUE(amb.interacao.semRespostasPendentes());
+    }
 }
 
 TEST_F(FrmRelatorio, SegundoRelatorioMostraSoAsSuasLinhas)

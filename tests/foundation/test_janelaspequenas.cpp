@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 
 #include "foundation/frmcalendario.h"
 #include "foundation/frmcarregando.h"
+#include "foundation/modfuncbasicas.h"
 #include "support/ambiente.h"
 
 using namespace finvora;
@@ -76,6 +80,39 @@ TEST(Progresso, MaximoZeroEhIgnoradoEJanelaFechadaNoMeioNaoQuebra)
     for (int i = 1; i <= 10; ++i)
         p.avancar();  // nothing to update, nothing breaks
     p.concluir();
+}
+
+TEST(Progresso, BarraMudaNoMaximoACada50msEJanelaFicaNoTopo)
+{
+    teste::Ambiente amb;
+    QWidget principal;
+    amb.janelas.definirPrincipal(&principal);
+    Progresso p(amb.ctx);
+    frmcarregando *j = amb.ctx.achar<frmcarregando>();
+    ASSERT_NE(j, nullptr);
+    EXPECT_TRUE(estaNoTopo(j));  // stays above the other windows of the program
+    int mudancas = 0;
+    QObject::connect(j->progressobarra, &QProgressBar::valueChanged, j, [&mudancas] { ++mudancas; });
+
+    QElapsedTimer relogio;
+    relogio.start();
+    p.definirMaximo(100000);
+    for (int i = 1; i <= 100000; ++i)
+        p.avancar();
+    const qint64 decorrido = relogio.elapsed();
+    EXPECT_EQ(j->progressobarra->value(), 100000);
+    // One change for the reset to 0, at most one per 50 ms slice, and the last row.
+    EXPECT_LE(mudancas, decorrido / 50 + 3) << decorrido << " ms";
+}
+
+TEST(Idioma, BotoesPadraoEmPortugues)
+{
+    QDialogButtonBox caixa(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+    auto semAtalho = [](QPushButton *b) { return b->text().remove(QLatin1Char('&')); };
+    EXPECT_EQ(semAtalho(caixa.button(QDialogButtonBox::Yes)), QStringLiteral("Sim"));
+    EXPECT_EQ(semAtalho(caixa.button(QDialogButtonBox::No)), QStringLiteral("Não"));
+    EXPECT_EQ(semAtalho(caixa.button(QDialogButtonBox::Cancel)), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
 }
 
 TEST(ExecucaoUnica, SegundoCliqueDuranteAExecucao)

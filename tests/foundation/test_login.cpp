@@ -148,6 +148,35 @@ TEST(frmlogin, VerificacaoRecusaOQueNaoConfere)
     EXPECT_TRUE(m.chamadas.isEmpty());
 }
 
+TEST(frmlogin, CaracterRecusadoBarraMesmoUsuarioQueExiste)
+{
+    // Rows written before the check (or by hand) may hold a refused character: typing exactly
+    // that name and password is still refused, in the login and in the lock window.
+    Mundo m;
+    std::vector<std::pair<QString, QString>> usuarios;
+    for (const char16_t c : std::u16string_view(CaracteresRecusados)) {
+        usuarios.push_back({QStringLiteral("u") + QChar(c) + QStringLiteral("x"), QStringLiteral("boa")});
+        usuarios.push_back({QStringLiteral("v%1").arg(usuarios.size()), QStringLiteral("s") + QChar(c) + QStringLiteral("x")});
+    }
+    for (const auto &[nome, senha] : usuarios) {
+        teste::adicionarUsuario(*m.conexao, nome, senha);
+        teste::adicionarUsuario(*m.conexao, nome + QStringLiteral("_legado"), senha, true);
+    }
+    for (const auto &[nome, senha] : usuarios) {
+        SCOPED_TRACE(QString(nome + QStringLiteral(" / ") + senha).toStdString());
+        EXPECT_EQ(verificarLogin(m.amb.ctx, nome, senha), ResultadoLogin::Invalido);
+        EXPECT_EQ(verificarLogin(m.amb.ctx, nome + QStringLiteral("_legado"), senha), ResultadoLogin::Invalido);
+    }
+    frmlogin *l = m.login();
+    m.entrar(l, usuarios[0].first, usuarios[0].second);
+    EXPECT_EQ(m.amb.interacao.textos(), QStringList{Invalido});
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_TRUE(m.chamadas.isEmpty());
+    // The same names without the refused character are ordinary users.
+    teste::adicionarUsuario(*m.conexao, QStringLiteral("ux"), QStringLiteral("boa"));
+    EXPECT_EQ(verificarLogin(m.amb.ctx, QStringLiteral("ux"), QStringLiteral("boa")), ResultadoLogin::Aceito);
+}
+
 TEST(frmlogin, AceitaNomeEmOutraCaixaEFechaAConexao)
 {
     Mundo m;

@@ -150,6 +150,19 @@ TEST(SepararChave, TabelaDeCasos)
     }
 }
 
+TEST(ChaveRaiz, NomesExatosDasRaizes)
+{
+    const std::pair<const char16_t *, quint32> casos[] = {
+        {u"HKEY_CLASSES_ROOT", 0x80000000u},     {u"HKEY_CURRENT_USER", 0x80000001u},
+        {u"HKEY_LOCAL_MACHINE", 0x80000002u},    {u"HKEY_USERS", 0x80000003u},
+        {u"HKEY_PERFORMANCE_DATA", 0x80000004u}, {u"HKEY_CURRENT_CONFIG", 0x80000005u},
+        {u"HKEY_DYN_DATA", 0x80000006u},         {u"hkey_users", 0u},
+        {u"HKEY_LOCAL_MACHINE ", 0u},            {u"", 0u},
+    };
+    for (const auto &[nome, raiz] : casos)
+        EXPECT_EQ(ChaveRaiz(QString::fromUtf16(nome)), raiz) << QString::fromUtf16(nome).toStdString();
+}
+
 QString entradaAutostart()
 {
     return Autostart::pasta() + QStringLiteral("/Gestra.desktop");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -241,6 +243,45 @@ TEST_F(CaixasBancos, TabelaIlegivelDeixaAListaVaziaSemMensagem)
     EXPECT_EQ(CarregarCaixasBancos(ctx, *lista), 0);
     EXPECT_EQ(lista->numLinhas(), 0);
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+}
+
+TEST_F(CaixasBancos, CargaPedidaDuranteOutraRodaUmaVezDepois)
+{
+    inserirConta(ctx, u"Caixa"_s, u"10,00"_s);
+    int aninhadas = 0;
+    QPointer<QWidget> anterior;
+    QObject::connect(&amb.janelas, &Janelas::criada, [&](QWidget *janela, const QByteArray &classe) {
+        if (classe != "finvora::frmcarregando")
+            return;
+        if (anterior && amb.janelas.carregadas().contains(anterior.data()))
+            ++aninhadas;  // a second load started while the first one was still running
+        anterior = janela;
+    });
+    // While the first load yields, the balance changes and two more loads are asked for.
+    bool disparado = false;
+    QObject::connect(&amb.janelas, &Janelas::criada, lista.get(), [&](QWidget *, const QByteArray &) {
+        if (disparado)
+            return;
+        disparado = true;
+        QTimer::singleShot(0, lista.get(), [&] {
+            ctx.estado->conexao->Execute(u"UPDATE banco SET saldo = '25,00'"_s);
+            CarregarCaixasBancos(ctx, *lista);
+            CarregarCaixasBancos(ctx, *lista);
+        });
+    });
+    EXPECT_EQ(CarregarCaixasBancos(ctx, *lista), 1);
+    processar();
+    EXPECT_TRUE(disparado);
+    EXPECT_EQ(aninhadas, 0);
+    EXPECT_EQ(progressos, 2);
+    ASSERT_EQ(lista->numLinhas(), 1);
+    EXPECT_EQ(lista->texto(0, 1), u"R$ 25,00"_s);
+
+    // Afterwards a load runs on its own again.
+    ctx.estado->conexao->Execute(u"UPDATE banco SET saldo = '30,00'"_s);
+    EXPECT_EQ(CarregarCaixasBancos(ctx, *lista), 1);
+    EXPECT_EQ(lista->texto(0, 1), u"R$ 30,00"_s);
+    EXPECT_EQ(progressos, 3);
 }
 
 TEST_F(CaixasBancos, AbaDeContasCarregaALista)

@@ -637,6 +637,52 @@ TEST_F(ComandosPrincipal, AtalhosChegamAosSeusComandos)
     EXPECT_EQ(colher(), (u"encerrar"_s).toStdString());
 }
 
+TEST_F(ComandosPrincipal, CadaAtalhoDoMenuFazOQueSeuItemFaz)
+{
+    // Every shortcut of the menu bar, pressed inside the window, does what choosing its item
+    // does: a key that two items shared would reach neither.
+    Janelas::exibir(principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    int atalhos = 0;
+    for (const ItemMenu &i : menusPrincipal()) {
+        if (i.tipo != TipoItem::Item || i.atalho.key() == Qt::Key_unknown || i.atalho.toCombined() == 0)
+            continue;
+        const QString nome = QString::fromLatin1(i.controle);
+        if (nome == u"mnusair"_s || item(i.controle)->isCheckable())
+            continue;  // ending the program has its own test; the options have theirs
+        SCOPED_TRACE(i.controle);
+        ++atalhos;
+        const std::string pelaEscolha = executar(nome);
+        ASSERT_FALSE(pelaEscolha.empty());
+        limpar();
+        Janelas::exibir(principal);  // the lock hides it
+        principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+        if (nome == u"mnurealizarbak"_s || nome == u"mnurestbak"_s)
+            amb.interacao.responderArquivo(QString());
+        QTest::keyClick(principal->lstpagar, i.atalho.key(), i.atalho.keyboardModifiers());
+        processar();
+        EXPECT_EQ(colher(), pelaEscolha);
+    }
+    EXPECT_GE(atalhos, 20);
+}
+
+TEST_F(ComandosPrincipal, AcessoriosDoPathOuConfigurados)
+{
+    // No calculator configured: the first one found on PATH.
+    opcoes::ProgramaCalculadora.gravar(amb.config, QString());
+    QFile calc(amb.arquivo(u"bin/kcalc"_s));
+    ASSERT_TRUE(calc.open(QIODevice::WriteOnly));
+    calc.write("#!/bin/sh\n");
+    calc.close();
+    calc.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(executar(u"mnucalc"_s), QString(u"iniciar "_s + amb.arquivo(u"bin/kcalc"_s)).toStdString());
+
+    // A configured editor wins over the one on PATH, with its arguments.
+    opcoes::ProgramaBlocoNotas.gravar(amb.config, u"kate -n"_s);
+    EXPECT_EQ(executar(u"mnunotepad"_s), (u"iniciar kate -n"_s).toStdString());
+}
+
 TEST_F(ComandosPrincipal, DicaDoDiaComAChaveDesligadaTerminaDesligada)
 {
     principal->mnudicadia->setChecked(false);
@@ -717,6 +763,35 @@ TEST_F(ComandosPrincipal, SairSalvaOLayoutEEncerra)
         EXPECT_EQ(ctx.achar<frmlogin>(), nullptr);
         EXPECT_TRUE(amb.interacao.vistas().isEmpty());
     }
+}
+
+TEST(ComandosSemSubsistemas, NadaAconteceAteOSubsistemaChegar)
+{
+    // No later subsystem has registered anything: their commands run and do nothing, quietly.
+    Ambiente amb;
+    Contexto &ctx = amb.ctx;
+    opcoes::ExibirDica.gravar(amb.config, u"0"_s);
+    abrirBanco(ctx);
+    frmprincipal *p = ctx.janela<frmprincipal>();
+    int servicos = 0;
+    for (const ComandoPrincipal &c : comandosPrincipal()) {
+        if (c.tipo != TipoAcao::Servico)
+            continue;
+        SCOPED_TRACE(c.nome);
+        ++servicos;
+        ASSERT_FALSE(ctx.servicos.disponivel(QString::fromUtf16(c.alvo)));
+        EXPECT_TRUE(executarComando(ctx, QString::fromLatin1(c.nome)));
+        processar();
+        EXPECT_EQ(amb.janelas.carregadas(), QList<QWidget *>{p});
+    }
+    EXPECT_GT(servicos, 50);
+    for (const BotaoAba &b : botoesAbas())
+        achar<QPushButton>(*p, b.botao)->click();
+    processar();
+    EXPECT_EQ(amb.janelas.carregadas(), QList<QWidget *>{p});
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    EXPECT_TRUE(amb.shell.abertos.isEmpty());
+    EXPECT_TRUE(amb.shell.iniciados.isEmpty());
 }
 
 } // namespace

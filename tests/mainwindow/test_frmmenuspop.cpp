@@ -206,6 +206,26 @@ TEST_F(MenusPop, CadaItemExecutaSeuComando)
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
 }
 
+TEST(MenusPopSemSubsistemas, ItensDeOutrosSubsistemasNadaFazemAteChegarem)
+{
+    Ambiente amb;
+    Contexto &ctx = amb.ctx;
+    opcoes::ExibirDica.gravar(amb.config, u"0"_s);
+    opcoes::AlertasVencimento.gravar(amb.config, u"0"_s);
+    frmprincipal *p = ctx.janela<frmprincipal>();
+    p->Form_Load();
+    frmmenuspop *m = ctx.janela<frmmenuspop>();
+    for (const ItemComando &c : itensComando) {
+        SCOPED_TRACE(c.item);
+        ASSERT_FALSE(ctx.servicos.disponivel(QString::fromUtf16(c.comando)));
+        achar<QAction>(*m, c.item)->trigger();
+        processar();
+        EXPECT_EQ(amb.janelas.carregadas().size(), 2);
+    }
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    EXPECT_TRUE(amb.shell.abertos.isEmpty());
+}
+
 TEST_F(MenusPop, ConfiguracoesMostraAJanelaSemMudarOQueEstaAberto)
 {
     abrir();
@@ -321,6 +341,22 @@ TEST_F(MenusPop, CliqueDireitoSelecionaALinhaAntesDoMenu)
     // The other buttons pop nothing.
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, retanguloLinha(l, 1).center());
     EXPECT_FALSE(m->poppagar->isVisible());
+}
+
+TEST_F(MenusPop, MenuAbreQuandoOBotaoDireitoESolto)
+{
+    inserir(ctx, Lado::Pagar, {});
+    abrirEMostrar();
+    ListaView *l = p->lstpagar;
+    const QPoint ponto = retanguloLinha(l, 0).center();
+    QTest::mousePress(l->viewport(), Qt::RightButton, {}, ponto);
+    frmmenuspop *m = ctx.achar<frmmenuspop>();
+    EXPECT_TRUE(!m || !m->poppagar->isVisible());
+    QTest::mouseRelease(l->viewport(), Qt::RightButton, {}, ponto);
+    m = ctx.achar<frmmenuspop>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->poppagar->isVisible());
+    m->poppagar->hide();
 }
 
 TEST_F(MenusPop, CadaListaAbreSeuMenu)

@@ -3,10 +3,21 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <QLabel>
+#include <QTabWidget>
+
+#include "bancoteste.h"
+#include "core/dinheiro.h"
+#include "foundation/frmlogin.h"
+#include "foundation/opcoes.h"
 #include "gerador.h"
+#include "mainwindow/frmprincipal.h"
 #include "platform/bd.h"
+#include "platform/listaview.h"
+#include "support/ambiente.h"
 
 using namespace finvora;
+using namespace finvora::teste;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,6 +86,56 @@ TEST(Gerador, LivroRealista)
     // Every stored amount reads back in the program's form.
     for (const QString &v : linhas(d.path(), u"SELECT valor FROM pagar LIMIT 200"_s))
         EXPECT_TRUE(v.contains(u','));
+}
+
+TEST(Gerador, LivroGeradoAbreNaJanelaPrincipal)
+{
+    // A realistic book through the program's own start: login not asked, the main window with
+    // every entry, totals summed here apart (partial payments included), and the ten accounts.
+    Ambiente amb;
+    Contexto &ctx = amb.ctx;
+    gerador::Opcoes o;
+    o.lancamentos = 3000;
+    ASSERT_TRUE(gerador::gerarLivro(amb.pasta(), o));
+    opcoes::ExibirDica.gravar(amb.config, u"0"_s);
+    abrirBanco(ctx);
+    ctx.estado->conexao->Execute(u"UPDATE login_inicia SET exigirlogin = '0'"_s);
+    registrarPrincipal(ctx);
+    ctx.janela<frmlogin>()->Form_Load();
+    processar();
+    frmprincipal *p = ctx.achar<frmprincipal>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+
+    for (Lado lado : {Lado::Pagar, Lado::Receber}) {
+        SCOPED_TRACE(lado == Lado::Pagar ? "pagar" : "receber");
+        Dinheiro total, pago, pendente;
+        Recordset rs;
+        rs.Open(u"SELECT valor, pago, estatus FROM "_s + (lado == Lado::Pagar ? u"pagar"_s : u"receber"_s),
+                ctx.estado->conexao);
+        int n = 0;
+        for (; !rs.eof(); rs.MoveNext(), ++n) {
+            const Dinheiro v = Dinheiro::deTextoOuZero(rs.texto(u"valor"_s));
+            const Dinheiro g = Dinheiro::deTextoOuZero(rs.texto(u"pago"_s));
+            total += v;
+            // A pending row's partial payment is counted as still pending, not as paid.
+            if (rs.texto(u"estatus"_s) == u"Pendente"_s)
+                pendente += v - g;
+            else
+                pago += g;
+        }
+        ASSERT_EQ(n, 3000);
+        EXPECT_EQ(p->lista(lado)->numLinhas(), n);
+        const QString esperado =
+            lado == Lado::Pagar
+                ? u"%1 cadastros  -  Total de despesas: R$ %2  -  Total pago: R$ %3  -  Total pendente: R$ %4"_s
+                : u"%1 cadastrados  -  Total de lucros: R$ %2  -  Total recebido: R$ %3  -  Total pendente: R$ %4"_s;
+        EXPECT_EQ((lado == Lado::Pagar ? p->lblpagarest : p->lblreceberest)->text().toStdString(),
+                  esperado.arg(n).arg(total.formatar(), pago.formatar(), pendente.formatar()).toStdString());
+    }
+    p->XTab->setCurrentIndex(abas::CaixaBanco);
+    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 10);
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(OpcoesPrincipal, LoginAoIniciar)
     EXPECT_TRUE(p->mnulogininiciar->isChecked());
     EXPECT_EQ(exigirLogin(), u"1"_s);
 
-    // The last piece of work may have closed the connection: the flag is written all the same.
+    // The last job may have closed the connection: the flag is written all the same.
     ctx.estado->conexao->Close();
     p->mnulogininiciar->trigger();
     EXPECT_FALSE(p->mnulogininiciar->isChecked());

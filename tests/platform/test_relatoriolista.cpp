@@ -90,7 +90,7 @@ TEST(RelatorioLista, PaginasComCabecalhoRodapeESumarioDepoisDoUltimoRegistro)
     // The layout event: once with "no" at the start, then "yes" for every further page.
     EXPECT_EQ(t.formatacoes, (QList<bool>{false, true, true}));
 
-    // Pieces stay inside the margins: header at the top margin, footer above the bottom one.
+    // Elements stay inside the margins: header at the top margin, footer above the bottom one.
     const double topo = RelatorioLista::cmParaTwips(1);
     const double base = t.r.alturaPagina() - RelatorioLista::cmParaTwips(1);
     for (const PaginaRelatorio &p : paginas)

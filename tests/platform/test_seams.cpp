@@ -9,6 +9,7 @@
 #include "platform/escritortexto.h"
 #include "platform/interacao.h"
 #include "support/ambiente.h"
+#include "support/discocheio.h"
 
 using namespace finvora;
 
@@ -91,12 +92,39 @@ TEST(EscritorTexto, NadaFicaSeNaoConcluir)
     EXPECT_EQ(QDir(amb.pasta()).entryList(QDir::Files).size(), 0);
 }
 
+TEST(EscritorTexto, FalhaNoMeioDaGravacaoNaoDeixaArquivoNemSubstituiOAnterior)
+{
+    teste::Ambiente amb;
+    const QString arq = amb.arquivo(QStringLiteral("export.txt"));
+    {
+        QFile anterior(arq);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior\r\n");
+    }
+    bool concluiu = true;
+    QString erro;
+    {
+        teste::DiscoCheio cheio(64 * 1024);
+        EscritorTexto e(arq);
+        ASSERT_TRUE(e.abrir());
+        for (int i = 0; i < 20000; ++i)
+            e.linha(QStringLiteral("linha %1 de um relatório comprido").arg(i));
+        concluiu = e.concluir();
+        erro = e.erro();
+    }
+    EXPECT_FALSE(concluiu);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("não foi possível gravar o arquivo ") + arq)) << erro.toStdString();
+    EXPECT_EQ(ler(arq), QByteArray("anterior\r\n"));  // the earlier file is untouched
+    EXPECT_EQ(QDir(amb.pasta()).entryList(QDir::Files), QStringList{QStringLiteral("export.txt")});
+}
+
 TEST(EscritorTexto, PastaInexistenteDizOErro)
 {
     teste::Ambiente amb;
     EscritorTexto e(amb.arquivo(QStringLiteral("nao/existe/a.txt")));
     EXPECT_FALSE(e.abrir());
     EXPECT_FALSE(e.erro().isEmpty());
+    EXPECT_TRUE(e.erro().startsWith(QStringLiteral("não foi possível criar o arquivo "))) << e.erro().toStdString();
     EXPECT_FALSE(e.concluir());
 }
 
