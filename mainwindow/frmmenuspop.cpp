@@ -19,16 +19,74 @@ namespace finvora {
 using namespace Qt::StringLiterals;
 
 namespace {
+
 // Where a view item keeps the text it puts into the period filter.
 constexpr char PropriedadeFiltro[] = "filtroPeriodo";
+
+/// A submenu of one side: its member, objectName and caption.
+struct SubmenuLado
+{
+    QMenu *frmmenuspop::*membro = nullptr;
+    const char *nome = nullptr;
+    const char16_t *texto = nullptr;
+};
+
+/// An item of one side: its member, objectName, caption and the command it runs, or its own
+/// handler. A row without a name is a separator.
+struct ItemLado
+{
+    QAction *frmmenuspop::*membro = nullptr;
+    const char *nome = nullptr;
+    const char16_t *texto = nullptr;
+    const char16_t *servico = nullptr;
+    void (frmmenuspop::*clique)() = nullptr;
+};
+
+/// An item whose caption the builder gives: its member, objectName and command.
+struct ItemPeriodo
+{
+    QAction *frmmenuspop::*membro;
+    const char *nome;
+    const char16_t *servico;
+};
+
+/// "Relatório", "Gráfico" or "Estatística": a custom choice, then the day, the month and the
+/// year; some also by party and by cost or profit centre.
+struct MenuPeriodos
+{
+    SubmenuLado menu;
+    ItemPeriodo periodos[4];  // "Personalizado", "Do dia", "Do mês", "Do ano"
+    ItemLado parte, centro;   // none on "Gráfico"
+};
+
+/// Everything that tells the payables pop-up menu from the receivables one.
+struct MenusLado
+{
+    SubmenuLado menu;
+    ItemLado topo[7];
+    SubmenuLado recursos;
+    ItemLado itensRecursos[12];
+    MenuPeriodos relatorio, grafico, estatistica;
+    SubmenuLado personalizar;  // receivables keep their views one level down; none on payables
+    SubmenuLado visualizar;
+    ItemLado visoes[6];  // in the order of `FiltrosVisao`
+    QAction *frmmenuspop::*config;
+    const char *nomeConfig;
+};
+
+// The period filter each view item puts, the same on both sides.
+constexpr const char16_t *FiltrosVisao[6] = {u"Todos os dados",   u"Apenas do dia",    u"Ultimos 7 dias",
+                                             u"Ultimos 15 dias", u"Apenas deste mês", u"Apenas deste ano"};
+constexpr const char16_t *TextosPeriodo[4] = {u"Personalizado", u"Do dia", u"Do mês", u"Do ano"};
+
 } // namespace
 
 frmmenuspop::frmmenuspop(Contexto &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(ctx)
 {
     setObjectName(u"frmmenuspop"_s);
     setWindowTitle(u"Menus"_s);
-    montarPagar();
-    montarReceber();
+    montarLado(Lado::Pagar);
+    montarLado(Lado::Receber);
     montarCaixa();
     Form_Load();
 }
@@ -84,80 +142,175 @@ QString frmmenuspop::filtroDoItem(const QAction *item)
     return item ? item->property(PropriedadeFiltro).toString() : QString();
 }
 
-void frmmenuspop::montarPagar()
+void frmmenuspop::montarLado(Lado lado)
 {
-    poppagar = submenu(nullptr, "poppagar", u"contas a pagar"_s);
-    QMenu *m = poppagar;
-    popadicionarpagar = comando(m, "popadicionarpagar", u"Adicionar despesa"_s, u"adicionarpagar"_s);
-    popmultiplos = comando(m, "popmultiplos", u"Adicionar multiplas despesas"_s, u"multiplospagar"_s);
-    popalterarpagar = comando(m, "popalterarpagar", u"Alterar despesa"_s, u"alterarpagar"_s);
-    popremoverpagar = comando(m, "popremoverpagar", u"Remover despesa"_s, u"removerpagar"_s);
+    using F = frmmenuspop;
+    static const MenusLado tabela[2] = {
+        {{&F::poppagar, "poppagar", u"contas a pagar"},
+         {{&F::popadicionarpagar, "popadicionarpagar", u"Adicionar despesa", u"adicionarpagar"},
+          {&F::popmultiplos, "popmultiplos", u"Adicionar multiplas despesas", u"multiplospagar"},
+          {&F::popalterarpagar, "popalterarpagar", u"Alterar despesa", u"alterarpagar"},
+          {&F::popremoverpagar, "popremoverpagar", u"Remover despesa", u"removerpagar"},
+          {},
+          {&F::popadcentrocusto, "popadcentrocusto", u"Adicionar centro de custo", u"frmcentrocusto"},
+          {}},
+         {&F::mnurecadp, "mnurecadp", u"Recursos adicionais"},
+         {{&F::mnudesppagar, "mnudesppagar", u"Gerenciamento de despesas", u"frmgerenciamento/picdespesas"},
+          {&F::mnuprojecaopagar, "mnuprojecaopagar", u"Projeções e Metas", u"projecaopagar"},
+          {&F::mnucomparapagar, "mnucomparapagar", u"Comparativo entre meses e anos", u"compararpagar"},
+          {&F::pophistoricoforn, "pophistoricoforn", u"Histórico por fornecedor", u"frmfinforn"},
+          {&F::mnuordemserv1, "mnuordemserv1", u"Gerar Ordem de Serviço", u"frmordemserv"},
+          {},
+          {&F::mnuvermespagar, "mnuvermespagar", u"Visualizar contas por mês", u"frmpormes/pagar"},
+          {&F::mnuvencpormespagar, "mnuvencpormespagar", u"Visualizar vencimento por mês", u"frmvenpormes/pagar"},
+          {},
+          {&F::popvencpagar, "popvencpagar", u"Vencimento do mês", u"vencmespagar"},
+          {&F::popbaixapagar, "popbaixapagar", u"Efetuar Baixa", nullptr, &F::popbaixapagar_Click},
+          {&F::mnpoprecebopagar, "mnpoprecebopagar", u"Imprimir recibo", u"recibopagar"}},
+         {{&F::popretpagar, "popretpagar", u"Relatório"},
+          {{&F::popretperpagar, "popretperpagar", u"frmconfrelatorio/picpagar"},
+           {&F::popretdiapagar, "popretdiapagar", u"retdiapagar"},
+           {&F::popretmespagar, "popretmespagar", u"retmespagar"},
+           {&F::popretanopagar, "popretanopagar", u"retanopagar"}},
+          {&F::popretforn, "popretforn", u"Fornecedor", u"retfornecedor"},
+          {&F::popretcentrocusto, "popretcentrocusto", u"Centro de custo", u"frmconfrelatorio2/centrocusto"}},
+         {{&F::popgrapagars, "popgrapagars", u"Gráfico"},
+          {{&F::popgrapagar, "popgrapagar", u"frmconfgrafico/picpagar"},
+           {&F::popgradiapagar, "popgradiapagar", u"gradiapagar"},
+           {&F::popgramespagar, "popgramespagar", u"gramespagar"},
+           {&F::popgranopagar, "popgranopagar", u"graanopagar"}},
+          {},  // no party nor centre on the charts
+          {}},
+         {{&F::popestpagara, "popestpagara", u"Estatística"},
+          {{&F::popestpagar, "popestpagar", u"estpagar"},
+           {&F::popestdiapagar, "popestdiapagar", u"estdiapagar"},
+           {&F::popestmespagar, "popestmespagar", u"estmespagar"},
+           {&F::popestanopagar, "popestanopagar", u"estanopagar"}},
+          {&F::popestforn, "popestforn", u"Fornecedor", u"estfornecedor"},
+          {&F::popestcentrocusto, "popestcentrocusto", u"Centro de custo", u"estplanopagar"}},
+         {},
+         {&F::popvisdados, "popvisdados", u"Visualizar dados"},
+         {{&F::popvistodospagar, "popvistodospagar", u"Todos os dados (Padrão)"},
+          {&F::popvisdiapagar, "popvisdiapagar", u"Apenas do dia"},
+          {&F::popvis7pagar, "popvis7pagar", u"Ultimos 7 dias"},
+          {&F::mnuvis15pagar, "mnuvis15pagar", u"Ultimos 15 dias"},
+          {&F::popvismespagar, "popvismespagar", u"Apenas deste mês"},
+          {&F::popvisanopagar, "popvisanopagar", u"Apenas deste ano"}},
+         &F::popconfig1,
+         "popconfig1"},
+        {{&F::popreceber, "popreceber", u"Contas a receber"},
+         {{&F::popadicionarreceber, "popadicionarreceber", u"Adicionar receita", u"adicionarreceber"},
+          {&F::popmultiplosreceber, "popmultiplosreceber", u"Adicionar multiplas receitas", u"multiplosreceber"},
+          {&F::popalterarreceber, "popalterarreceber", u"Alterar receita", u"alterarreceber"},
+          {&F::popremoverreceber, "popremoverreceber", u"Remover receita", u"removerreceber"},
+          {},
+          {&F::popadcentroluco, "popadcentroluco", u"Adicionar centro de lucro", u"frmcentrolucro"},
+          {}},
+         {&F::mnurecadr, "mnurecadr", u"Recursos Adicionais"},
+         {{&F::mnugenrec, "mnugenrec", u"Gerenciamento de receitas", u"frmgerenciamento/piclucros"},
+          {&F::mnucomprec, "mnucomprec", u"Comparativo entre meses e anos", u"compararreceber"},
+          {&F::mnumetarec, "mnumetarec", u"Projeções e Metas", u"projecaoreceber"},
+          {&F::pophistoricocli, "pophistoricocli", u"Histórico de cliente", u"frmfincli"},
+          {&F::mnuordemserv2, "mnuordemserv2", u"Gerar Ordem de Serviço", u"frmordemserv"},
+          {},
+          {&F::mnuvermesrec, "mnuvermesrec", u"Visualizar contas por mês", u"frmpormes/receber"},
+          {&F::mnuvenpormesrec, "mnuvenpormesrec", u"Visualizar vencimentos por mês", u"frmvenpormes/receber"},
+          {},
+          {&F::popvencmesreceber, "popvencmesreceber", u"Vencimento do mês", u"vencmesreceber"},
+          {&F::popbaixareceber, "popbaixareceber", u"Efetuar Baixa", nullptr, &F::popbaixareceber_Click},
+          {&F::popreciboreceber, "popreciboreceber", u"Imprimir recibo", u"reciboreceber"}},
+         {{&F::popretrecebers, "popretrecebers", u"Relatório"},
+          {{&F::popretreceber, "popretreceber", u"frmconfrelatorio/picreceber"},
+           {&F::popretdiareceber, "popretdiareceber", u"retdiareceber"},
+           {&F::popmes, "popmes", u"retmesreceber"},
+           {&F::popanoreceber, "popanoreceber", u"retanoreceber"}},
+          {&F::retcliente, "retcliente", u"Cliente", u"retcliente"},
+          {&F::popretcentrolucro, "popretcentrolucro", u"Centro de lucro", u"frmconfrelatorio2/centrolucro"}},
+         {{&F::popgraficorecebers, "popgraficorecebers", u"Gráfico"},
+          {{&F::popgraficoreceber, "popgraficoreceber", u"frmconfgrafico/picreceber"},
+           {&F::popgradiareceber, "popgradiareceber", u"gradiareceber"},
+           {&F::popgramesreceber, "popgramesreceber", u"gramesreceber"},
+           {&F::popgraanoreceber, "popgraanoreceber", u"graanoreceber"}},
+          {},  // no party nor centre on the charts
+          {}},
+         {{&F::popestrecebers, "popestrecebers", u"Estatística"},
+          {{&F::popestreceber, "popestreceber", u"estreceber"},
+           {&F::popestdiareceber, "popestdiareceber", u"estdiareceber"},
+           {&F::popestmesreceber, "popestmesreceber", u"estmesreceber"},
+           {&F::popestanoreceber, "popestanoreceber", u"estanoreceber"}},
+          {&F::popestcliente, "popestcliente", u"Cliente", u"estcliente"},
+          {&F::popestcentrolucro, "popestcentrolucro", u"Centro de lucro", u"estplanoreceber"}},
+         {&F::muperrec, "muperrec", u"Personalizar"},
+         {&F::popvisdadosreceber, "popvisdadosreceber", u"Visualizar dados"},
+         {{&F::popvistodosreceber, "popvistodosreceber", u"Todos os dados (Padrão)"},
+          {&F::popvisdiareceber, "popvisdiareceber", u"Apenas do dia"},
+          {&F::mnuvis7receber, "mnuvis7receber", u"Ultimos 7 dias"},
+          {&F::mnuvis15receber, "mnuvis15receber", u"Ultimos 15 dias"},
+          {&F::mnuvismesreceber, "mnuvismesreceber", u"Somente deste mês"},
+          {&F::mnuvisanoreceber, "mnuvisanoreceber", u"Somente deste ano"}},
+         &F::popconfig2,
+         "popconfig2"},
+    };
+    const MenusLado &t = tabela[lado == Lado::Pagar ? 0 : 1];
+
+    const auto abrir = [this](QMenu *pai, const SubmenuLado &s) {
+        return this->*s.membro = submenu(pai, s.nome, QString::fromUtf16(s.texto));
+    };
+    const auto colocar = [this](QMenu *m, const ItemLado &i) {
+        if (!i.nome)
+            m->addSeparator();
+        else if (i.clique)
+            this->*i.membro = item(m, i.nome, QString::fromUtf16(i.texto), i.clique);
+        else
+            this->*i.membro = comando(m, i.nome, QString::fromUtf16(i.texto), QString::fromUtf16(i.servico));
+    };
+    const auto periodos = [&](QMenu *pai, const MenuPeriodos &p) {
+        QMenu *m = abrir(pai, p.menu);
+        for (int k = 0; k < 4; ++k) {
+            const ItemPeriodo &i = p.periodos[k];
+            this->*i.membro =
+                comando(m, i.nome, QString::fromUtf16(TextosPeriodo[k]), QString::fromUtf16(i.servico));
+            if (k == 0)
+                m->addSeparator();
+        }
+        if (p.parte.nome) {
+            m->addSeparator();
+            colocar(m, p.parte);
+            m->addSeparator();
+            colocar(m, p.centro);
+        }
+    };
+
+    QMenu *m = abrir(nullptr, t.menu);
+    for (const ItemLado &i : t.topo)
+        colocar(m, i);
+
+    QMenu *recursos = abrir(m, t.recursos);
+    for (const ItemLado &i : t.itensRecursos)
+        colocar(recursos, i);
     m->addSeparator();
-    popadcentrocusto = comando(m, "popadcentrocusto", u"Adicionar centro de custo"_s, u"frmcentrocusto"_s);
+
+    periodos(m, t.relatorio);
+    periodos(m, t.grafico);
+    periodos(m, t.estatistica);
     m->addSeparator();
 
-    mnurecadp = submenu(m, "mnurecadp", u"Recursos adicionais"_s);
-    mnudesppagar = comando(mnurecadp, "mnudesppagar", u"Gerenciamento de despesas"_s, u"frmgerenciamento/picdespesas"_s);
-    mnuprojecaopagar = comando(mnurecadp, "mnuprojecaopagar", u"Projeções e Metas"_s, u"projecaopagar"_s);
-    mnucomparapagar = comando(mnurecadp, "mnucomparapagar", u"Comparativo entre meses e anos"_s, u"compararpagar"_s);
-    pophistoricoforn = comando(mnurecadp, "pophistoricoforn", u"Histórico por fornecedor"_s, u"frmfinforn"_s);
-    mnuordemserv1 = comando(mnurecadp, "mnuordemserv1", u"Gerar Ordem de Serviço"_s, u"frmordemserv"_s);
-    mnurecadp->addSeparator();
-    mnuvermespagar = comando(mnurecadp, "mnuvermespagar", u"Visualizar contas por mês"_s, u"frmpormes/pagar"_s);
-    mnuvencpormespagar =
-        comando(mnurecadp, "mnuvencpormespagar", u"Visualizar vencimento por mês"_s, u"frmvenpormes/pagar"_s);
-    mnurecadp->addSeparator();
-    popvencpagar = comando(mnurecadp, "popvencpagar", u"Vencimento do mês"_s, u"vencmespagar"_s);
-    popbaixapagar = item(mnurecadp, "popbaixapagar", u"Efetuar Baixa"_s, &frmmenuspop::popbaixapagar_Click);
-    mnpoprecebopagar = comando(mnurecadp, "mnpoprecebopagar", u"Imprimir recibo"_s, u"recibopagar"_s);
+    QMenu *v = abrir(t.personalizar.nome ? abrir(m, t.personalizar) : m, t.visualizar);
+    for (int k = 0; k < 6; ++k) {
+        const ItemLado &i = t.visoes[k];
+        this->*i.membro = visao(v, i.nome, QString::fromUtf16(i.texto), lado, QString::fromUtf16(FiltrosVisao[k]));
+    }
     m->addSeparator();
 
-    popretpagar = submenu(m, "popretpagar", u"Relatório"_s);
-    popretperpagar = comando(popretpagar, "popretperpagar", u"Personalizado"_s, u"frmconfrelatorio/picpagar"_s);
-    popretpagar->addSeparator();
-    popretdiapagar = comando(popretpagar, "popretdiapagar", u"Do dia"_s, u"retdiapagar"_s);
-    popretmespagar = comando(popretpagar, "popretmespagar", u"Do mês"_s, u"retmespagar"_s);
-    popretanopagar = comando(popretpagar, "popretanopagar", u"Do ano"_s, u"retanopagar"_s);
-    popretpagar->addSeparator();
-    popretforn = comando(popretpagar, "popretforn", u"Fornecedor"_s, u"retfornecedor"_s);
-    popretpagar->addSeparator();
-    popretcentrocusto =
-        comando(popretpagar, "popretcentrocusto", u"Centro de custo"_s, u"frmconfrelatorio2/centrocusto"_s);
+    this->*t.config = item(m, t.nomeConfig, u"Configurações do software"_s, &frmmenuspop::popconfig_Click);
 
-    popgrapagars = submenu(m, "popgrapagars", u"Gráfico"_s);
-    popgrapagar = comando(popgrapagars, "popgrapagar", u"Personalizado"_s, u"frmconfgrafico/picpagar"_s);
-    popgrapagars->addSeparator();
-    popgradiapagar = comando(popgrapagars, "popgradiapagar", u"Do dia"_s, u"gradiapagar"_s);
-    popgramespagar = comando(popgrapagars, "popgramespagar", u"Do mês"_s, u"gramespagar"_s);
-    popgranopagar = comando(popgrapagars, "popgranopagar", u"Do ano"_s, u"graanopagar"_s);
+    if (lado == Lado::Pagar)
+        colocarIconesPagar();
+}
 
-    popestpagara = submenu(m, "popestpagara", u"Estatística"_s);
-    popestpagar = comando(popestpagara, "popestpagar", u"Personalizado"_s, u"estpagar"_s);
-    popestpagara->addSeparator();
-    popestdiapagar = comando(popestpagara, "popestdiapagar", u"Do dia"_s, u"estdiapagar"_s);
-    popestmespagar = comando(popestpagara, "popestmespagar", u"Do mês"_s, u"estmespagar"_s);
-    popestanopagar = comando(popestpagara, "popestanopagar", u"Do ano"_s, u"estanopagar"_s);
-    popestpagara->addSeparator();
-    popestforn = comando(popestpagara, "popestforn", u"Fornecedor"_s, u"estfornecedor"_s);
-    popestpagara->addSeparator();
-    popestcentrocusto = comando(popestpagara, "popestcentrocusto", u"Centro de custo"_s, u"estplanopagar"_s);
-    m->addSeparator();
-
-    popvisdados = submenu(m, "popvisdados", u"Visualizar dados"_s);
-    popvistodospagar =
-        visao(popvisdados, "popvistodospagar", u"Todos os dados (Padrão)"_s, Lado::Pagar, u"Todos os dados"_s);
-    popvisdiapagar = visao(popvisdados, "popvisdiapagar", u"Apenas do dia"_s, Lado::Pagar, u"Apenas do dia"_s);
-    popvis7pagar = visao(popvisdados, "popvis7pagar", u"Ultimos 7 dias"_s, Lado::Pagar, u"Ultimos 7 dias"_s);
-    mnuvis15pagar = visao(popvisdados, "mnuvis15pagar", u"Ultimos 15 dias"_s, Lado::Pagar, u"Ultimos 15 dias"_s);
-    popvismespagar =
-        visao(popvisdados, "popvismespagar", u"Apenas deste mês"_s, Lado::Pagar, u"Apenas deste mês"_s);
-    popvisanopagar =
-        visao(popvisdados, "popvisanopagar", u"Apenas deste ano"_s, Lado::Pagar, u"Apenas deste ano"_s);
-    m->addSeparator();
-
-    popconfig1 = item(m, "popconfig1", u"Configurações do software"_s, &frmmenuspop::popconfig_Click);
-
-    // Icons beside the main payables items, as the design has them.
+void frmmenuspop::colocarIconesPagar()
+{
+    // Icons beside the main payables items, as the design has them; the receivables menu has none.
     const std::pair<QAction *, QStyle::StandardPixmap> icones[] = {
         {popadicionarpagar, QStyle::SP_FileIcon},        {popmultiplos, QStyle::SP_FileDialogNewFolder},
         {popalterarpagar, QStyle::SP_FileDialogDetailedView}, {popremoverpagar, QStyle::SP_TrashIcon},
@@ -169,82 +322,6 @@ void frmmenuspop::montarPagar()
     popretpagar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     popgrapagars->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     popestpagara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-}
-
-void frmmenuspop::montarReceber()
-{
-    popreceber = submenu(nullptr, "popreceber", u"Contas a receber"_s);
-    QMenu *m = popreceber;
-    popadicionarreceber = comando(m, "popadicionarreceber", u"Adicionar receita"_s, u"adicionarreceber"_s);
-    popmultiplosreceber =
-        comando(m, "popmultiplosreceber", u"Adicionar multiplas receitas"_s, u"multiplosreceber"_s);
-    popalterarreceber = comando(m, "popalterarreceber", u"Alterar receita"_s, u"alterarreceber"_s);
-    popremoverreceber = comando(m, "popremoverreceber", u"Remover receita"_s, u"removerreceber"_s);
-    m->addSeparator();
-    popadcentroluco = comando(m, "popadcentroluco", u"Adicionar centro de lucro"_s, u"frmcentrolucro"_s);
-    m->addSeparator();
-
-    mnurecadr = submenu(m, "mnurecadr", u"Recursos Adicionais"_s);
-    mnugenrec = comando(mnurecadr, "mnugenrec", u"Gerenciamento de receitas"_s, u"frmgerenciamento/piclucros"_s);
-    mnucomprec = comando(mnurecadr, "mnucomprec", u"Comparativo entre meses e anos"_s, u"compararreceber"_s);
-    mnumetarec = comando(mnurecadr, "mnumetarec", u"Projeções e Metas"_s, u"projecaoreceber"_s);
-    pophistoricocli = comando(mnurecadr, "pophistoricocli", u"Histórico de cliente"_s, u"frmfincli"_s);
-    mnuordemserv2 = comando(mnurecadr, "mnuordemserv2", u"Gerar Ordem de Serviço"_s, u"frmordemserv"_s);
-    mnurecadr->addSeparator();
-    mnuvermesrec = comando(mnurecadr, "mnuvermesrec", u"Visualizar contas por mês"_s, u"frmpormes/receber"_s);
-    mnuvenpormesrec =
-        comando(mnurecadr, "mnuvenpormesrec", u"Visualizar vencimentos por mês"_s, u"frmvenpormes/receber"_s);
-    mnurecadr->addSeparator();
-    popvencmesreceber = comando(mnurecadr, "popvencmesreceber", u"Vencimento do mês"_s, u"vencmesreceber"_s);
-    popbaixareceber = item(mnurecadr, "popbaixareceber", u"Efetuar Baixa"_s, &frmmenuspop::popbaixareceber_Click);
-    popreciboreceber = comando(mnurecadr, "popreciboreceber", u"Imprimir recibo"_s, u"reciboreceber"_s);
-    m->addSeparator();
-
-    popretrecebers = submenu(m, "popretrecebers", u"Relatório"_s);
-    popretreceber = comando(popretrecebers, "popretreceber", u"Personalizado"_s, u"frmconfrelatorio/picreceber"_s);
-    popretrecebers->addSeparator();
-    popretdiareceber = comando(popretrecebers, "popretdiareceber", u"Do dia"_s, u"retdiareceber"_s);
-    popmes = comando(popretrecebers, "popmes", u"Do mês"_s, u"retmesreceber"_s);
-    popanoreceber = comando(popretrecebers, "popanoreceber", u"Do ano"_s, u"retanoreceber"_s);
-    popretrecebers->addSeparator();
-    retcliente = comando(popretrecebers, "retcliente", u"Cliente"_s, u"retcliente"_s);
-    popretrecebers->addSeparator();
-    popretcentrolucro =
-        comando(popretrecebers, "popretcentrolucro", u"Centro de lucro"_s, u"frmconfrelatorio2/centrolucro"_s);
-
-    popgraficorecebers = submenu(m, "popgraficorecebers", u"Gráfico"_s);
-    popgraficoreceber =
-        comando(popgraficorecebers, "popgraficoreceber", u"Personalizado"_s, u"frmconfgrafico/picreceber"_s);
-    popgraficorecebers->addSeparator();
-    popgradiareceber = comando(popgraficorecebers, "popgradiareceber", u"Do dia"_s, u"gradiareceber"_s);
-    popgramesreceber = comando(popgraficorecebers, "popgramesreceber", u"Do mês"_s, u"gramesreceber"_s);
-    popgraanoreceber = comando(popgraficorecebers, "popgraanoreceber", u"Do ano"_s, u"graanoreceber"_s);
-
-    popestrecebers = submenu(m, "popestrecebers", u"Estatística"_s);
-    popestreceber = comando(popestrecebers, "popestreceber", u"Personalizado"_s, u"estreceber"_s);
-    popestrecebers->addSeparator();
-    popestdiareceber = comando(popestrecebers, "popestdiareceber", u"Do dia"_s, u"estdiareceber"_s);
-    popestmesreceber = comando(popestrecebers, "popestmesreceber", u"Do mês"_s, u"estmesreceber"_s);
-    popestanoreceber = comando(popestrecebers, "popestanoreceber", u"Do ano"_s, u"estanoreceber"_s);
-    popestrecebers->addSeparator();
-    popestcliente = comando(popestrecebers, "popestcliente", u"Cliente"_s, u"estcliente"_s);
-    popestrecebers->addSeparator();
-    popestcentrolucro = comando(popestrecebers, "popestcentrolucro", u"Centro de lucro"_s, u"estplanoreceber"_s);
-    m->addSeparator();
-
-    muperrec = submenu(m, "muperrec", u"Personalizar"_s);
-    popvisdadosreceber = submenu(muperrec, "popvisdadosreceber", u"Visualizar dados"_s);
-    QMenu *v = popvisdadosreceber;
-    popvistodosreceber =
-        visao(v, "popvistodosreceber", u"Todos os dados (Padrão)"_s, Lado::Receber, u"Todos os dados"_s);
-    popvisdiareceber = visao(v, "popvisdiareceber", u"Apenas do dia"_s, Lado::Receber, u"Apenas do dia"_s);
-    mnuvis7receber = visao(v, "mnuvis7receber", u"Ultimos 7 dias"_s, Lado::Receber, u"Ultimos 7 dias"_s);
-    mnuvis15receber = visao(v, "mnuvis15receber", u"Ultimos 15 dias"_s, Lado::Receber, u"Ultimos 15 dias"_s);
-    mnuvismesreceber = visao(v, "mnuvismesreceber", u"Somente deste mês"_s, Lado::Receber, u"Apenas deste mês"_s);
-    mnuvisanoreceber = visao(v, "mnuvisanoreceber", u"Somente deste ano"_s, Lado::Receber, u"Apenas deste ano"_s);
-    m->addSeparator();
-
-    popconfig2 = item(m, "popconfig2", u"Configurações do software"_s, &frmmenuspop::popconfig_Click);
 }
 
 void frmmenuspop::montarCaixa()

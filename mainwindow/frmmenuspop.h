@@ -62,8 +62,9 @@ public:
 
 private:
     void Form_Load();
-    void montarPagar();
-    void montarReceber();
+    /// Builds the payables or the receivables menu from that side's table.
+    void montarLado(Lado lado);
+    void colocarIconesPagar();
     void montarCaixa();
     QAction *item(QMenu *menu, const char *nome, const QString &texto, void (frmmenuspop::*acao)());
     QAction *comando(QMenu *menu, const char *nome, const QString &texto, const QString &servico);
