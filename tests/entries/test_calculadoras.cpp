@@ -55,8 +55,9 @@ TEST(CalculoJuros, LeNumerosNaFormaBrasileira)
         SCOPED_TRACE(QString::fromUtf16(c.texto).toStdString());
         const auto lido = CalculoJuros::lerNumero(QString::fromUtf16(c.texto));
         ASSERT_EQ(lido.has_value(), c.bruto.has_value());
-        if (lido)
+        if (lido) {
             EXPECT_EQ(lido->bruto(), *c.bruto);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "bancoteste.h"
+#include "principalteste.h"
 #include "contasteste.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/frmprincipal.h"
@@ -22,20 +23,8 @@ class Aparencia : public ::testing::Test
 protected:
     Aparencia() { opcoes::ExibirDica.gravar(amb.config, u"0"_s); }
 
-    frmprincipal *abrir()
-    {
-        frmprincipal *p = ctx.janela<frmprincipal>();
-        p->Form_Load();
-        return p;
-    }
-    frmprincipal *abrirEMostrar()
-    {
-        frmprincipal *p = abrir();
-        Janelas::exibir(p);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        processar();
-        return p;
-    }
+    frmprincipal *abrir() { return carregarPrincipal(ctx); }
+    frmprincipal *abrirEMostrar() { return mostrarPrincipal(ctx); }
     /// The colour of the list's background at the middle of the band of row `linha`, which
     /// may lie below the last row (rows of the first row's height from its top).
     static QRect primeiraLinha(ListaView &l)

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "bancoteste.h"
+#include "principalteste.h"
 #include "contasteste.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/baixa.h"
@@ -47,8 +48,7 @@ protected:
     }
     frmprincipal *abrir()
     {
-        p = ctx.janela<frmprincipal>();
-        p->Form_Load();
+        p = carregarPrincipal(ctx);
         p->XTab->setCurrentIndex(abas::CaixaBanco);  // the accounts list filled once
         return p;
     }

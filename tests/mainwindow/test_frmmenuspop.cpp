@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "bancoteste.h"
+#include "principalteste.h"
 #include "contasteste.h"
 #include "foundation/frmconfigsoft.h"
 #include "foundation/opcoes.h"
@@ -34,20 +35,8 @@ protected:
         for (const QString &nome : ctx.servicos.comandos())
             ctx.servicos.registrar(*ctx.servicos.subsistema(nome), nome, [this, nome] { executados << nome; });
     }
-    frmprincipal *abrir()
-    {
-        p = ctx.janela<frmprincipal>();
-        p->Form_Load();
-        return p;
-    }
-    frmprincipal *abrirEMostrar()
-    {
-        abrir();
-        Janelas::exibir(p);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        processar();
-        return p;
-    }
+    frmprincipal *abrir() { return p = carregarPrincipal(ctx); }
+    frmprincipal *abrirEMostrar() { return p = mostrarPrincipal(ctx); }
     frmmenuspop *menus() { return ctx.janela<frmmenuspop>(); }
     static QRect retanguloLinha(ListaView *l, int linha)
     {

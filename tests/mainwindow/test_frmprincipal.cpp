@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "bancoteste.h"
+#include "principalteste.h"
 #include "foundation/frmcalendario.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/frmlogin.h"
@@ -39,20 +40,8 @@ protected:
         ctx.servicos.registrar(Subsistema::Lancamentos, u"VerificarVencimentos"_s, [this] { ++alertas; });
     }
 
-    frmprincipal *abrir()
-    {
-        frmprincipal *p = ctx.janela<frmprincipal>();
-        p->Form_Load();
-        return p;
-    }
-    frmprincipal *abrirEMostrar()
-    {
-        frmprincipal *p = abrir();
-        Janelas::exibir(p);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(p));
-        processar();
-        return p;
-    }
+    frmprincipal *abrir() { return carregarPrincipal(ctx); }
+    frmprincipal *abrirEMostrar() { return mostrarPrincipal(ctx, true); }
     /// A user's choice of an item in a filter box.
     static void escolher(QComboBox *caixa, const QString &item)
     {

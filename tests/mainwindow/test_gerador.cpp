@@ -51,7 +51,7 @@ TEST(Gerador, MesmaSementeMesmoLivro)
     EXPECT_EQ(r.receber, 400);
     EXPECT_EQ(r.contas, 10);
 
-    for (const QString tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s, u"banco"_s, u"fornecedor"_s}) {
+    for (const QString &tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s, u"banco"_s, u"fornecedor"_s}) {
         const QString sql = u"SELECT * FROM "_s + tabela;
         EXPECT_EQ(linhas(a.path(), sql), linhas(b.path(), sql)) << tabela.toStdString();
     }
@@ -69,7 +69,7 @@ TEST(Gerador, LivroRealista)
     gerador::Opcoes o;
     o.lancamentos = 2000;
     ASSERT_TRUE(gerador::gerarLivro(d.path(), o));
-    for (const QString tabela : {u"pagar"_s, u"receber"_s}) {
+    for (const QString &tabela : {u"pagar"_s, u"receber"_s}) {
         auto um = [&](const QString &sql) { return linhas(d.path(), sql.arg(tabela)).value(0); };
         EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente'"_s).toInt(), 200);
         EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Concluído'"_s).toInt(), 800);
