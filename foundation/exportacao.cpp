@@ -49,6 +49,28 @@ QString html(const QString &texto)
     return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
 }
 
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
+{
+    saida.linha(QStringLiteral("<html>"));
+    saida.linha(QStringLiteral("<head>"));
+    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
+    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+}
+
+void linkSite(EscritorTexto &saida, Contexto &ctx)
+{
+    const QString endereco = site(ctx);
+    if (endereco.isEmpty())
+        return;
+    saida.linha(QStringLiteral("<p><a href='") + html(endereco) + QStringLiteral("'>") + html(endereco)
+                + QStringLiteral("</a></p><br>"));
+}
+
+void fechamentoHTML(EscritorTexto &saida)
+{
+    saida.linha(QStringLiteral("</body></html>"));
+}
+
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo)
 {

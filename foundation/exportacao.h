@@ -29,6 +29,13 @@ QString html(const QString &texto);
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
+/// The first lines of every HTML file: "<html>", "<head>", the character set the file is written
+/// in, and the page title (escaped here).
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina);
+/// The link paragraph to the maker's site; nothing while the `site` setting is empty.
+void linkSite(EscritorTexto &saida, Contexto &ctx);
+/// The last line of every HTML file, closing the document.
+void fechamentoHTML(EscritorTexto &saida);
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
 /// report name, the slogan and the link to the maker's site, then the closing tags.
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
