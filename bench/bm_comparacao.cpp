@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "comparisons/frmcomparacao.h"
+#include "comparisons/frmprojecao.h"
 #include "foundation/contexto.h"
 #include "gerador.h"
 
@@ -72,7 +74,32 @@ void compararPeriodos(benchmark::State &estado, bool porAno)
 void BM_Comparacao_Anos(benchmark::State &estado) { compararPeriodos(estado, true); }
 void BM_Comparacao_Meses(benchmark::State &estado) { compararPeriodos(estado, false); }
 
+/// One month's goal check, from the click on VERIFICAR to both results written.
+void BM_Projecao(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    const int n = int(estado.range(0));
+    LivroComparacao &l = apoiobench::guardado<LivroComparacao>(n, n);
+    qputenv("FINVORA_DIR", l.pasta.path().toUtf8());
+    projecaopagar(l.ctx);
+    frmprojecao *j = l.ctx.achar<frmprojecao>();
+    escolher(j->cbomesdesp, u"Março"_s);
+    escolher(j->cboanodesp, u"2025"_s);
+    j->txtvalordesp->setText(u"10.000,00"_s);
+    for (auto _ : estado)
+        j->cmddesp->click();
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["vazio"] = j->txtresultadodesp->toPlainText().isEmpty() ? 1 : 0;
+    l.janelas.descarregarTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
+BENCHMARK(BM_Projecao)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Comparacao_Anos)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Comparacao_Meses)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "comparisons/frmcomparacao.h"
 
+#include "comparisons/frmprojecao.h"
+#include "comparisons/saidacomparacao.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -20,7 +23,6 @@
 #include "foundation/exportacao.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/modimpressao.h"
-#include "foundation/opcoes.h"
 #include "platform/bd.h"
 #include "platform/escritortexto.h"
 
@@ -94,15 +96,6 @@ QPlainTextEdit *copia(QWidget *pai, const char *nome)
     auto *t = novo<QPlainTextEdit>(pai, nome);
     t->hide();
     return t;
-}
-
-/// The text of a box with every line ended by CR LF, however the box keeps its lines.
-QString linhasCRLF(const QPlainTextEdit *t)
-{
-    QString s = t->toPlainText();
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return s;
 }
 
 /// The lower part of a tab, the same on both: headings over their boxes, the four buttons.
@@ -386,97 +379,45 @@ void frmcomparacao::salvarHTML(const Aba &aba)
 
 void frmcomparacao::escreverTXT(EscritorTexto &saida, const Aba &aba)
 {
-    const QString regua(128, QLatin1Char('-'));
-    saida.linha(titulo(aba));
-    saida.linha();
-    saida.linha(moldura::linhaPrograma());
-    saida.linha(regua);
-    saida.linha();
-    saida.linha(aba.titulo[0]->text());
-    saida.linha();
-    saida.linha(linhasCRLF(aba.caixa[0]));
-    if (!aba.porAno)
+    using namespace saidacomparacao;
+    saidacomparacao::cabecalhoTXT(saida, titulo(aba));
+    for (int i = 0; i < 3; ++i) {
+        saida.linha(aba.titulo[i]->text());
         saida.linha();
-    saida.linha(regua);
-    if (!aba.porAno)
-        saida.linha();
-    saida.linha(aba.titulo[1]->text());
-    saida.linha();
-    saida.linha(linhasCRLF(aba.caixa[1]));
-    saida.linha();
-    saida.linha(regua);
-    saida.linha();
-    saida.linha(aba.titulo[2]->text());
-    saida.linha();
-    saida.linha(linhasCRLF(aba.caixa[2]));
-    saida.linha();
-    saida.linha(regua);
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    // The maker's address closes the file; the program ships without one, and then the line is left out.
-    if (const QString endereco = QString::fromUtf16(opcoes::Site.padrao); !endereco.isEmpty())
-        saida.linha(endereco);
+        saida.linha(comCRLF(aba.caixa[i]->toPlainText()));
+        // The year file has the rule alone after the first section; every other rule stands
+        // between empty lines.
+        if (i > 0 || !aba.porAno)
+            saida.linha();
+        saida.linha(regua());
+        if (i > 0 || !aba.porAno)
+            saida.linha();
+    }
+    saidacomparacao::rodapeTXT(saida, m_ctx);
 }
 
 void frmcomparacao::escreverHTML(EscritorTexto &saida, const Aba &aba)
 {
-    using moldura::html;
-    const QString TU = html(titulo(aba).toUpper());
-    moldura::aberturaHTML(saida, titulo(aba).toUpper());
-    saida.linha(QStringLiteral("<b><p><font face='Arial'><center>") + TU + QStringLiteral("</b><hr>"));
-    saida.linha(moldura::linhaPrograma() + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("</center><br>"));
-    for (int i = 0; i < 3; ++i) {
-        saida.linha(QStringLiteral("<hr>"));
-        saida.linha(QStringLiteral("<b><center>") + html(aba.titulo[i]->text()) + QStringLiteral("</b></center>"));
-        saida.linha(QStringLiteral("<br><br>"));
-        // The copies hold the program's own markup around figures it wrote itself.
-        saida.linha(aba.copia[i]->toPlainText());
-    }
-    saida.linha(QStringLiteral("<hr>"));
-    saida.linha(QStringLiteral("</font><p><font face='Arial'><center>"));
-    saida.linha(html(moldura::gerado(m_ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>Finvora</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(html(moldura::slogan(m_ctx)) + QStringLiteral("<br>"));
-    moldura::linkSite(saida, m_ctx);
-    saida.linha(QStringLiteral("</center></font></p>"));
-    moldura::fechamentoHTML(saida);
+    // The copies hold the program's own markup around the figures it wrote.
+    std::vector<saidacomparacao::SecaoHTML> secoes;
+    for (int i = 0; i < 3; ++i)
+        secoes.push_back({aba.titulo[i]->text(), aba.copia[i]->toPlainText()});
+    saidacomparacao::escreverHTML(saida, m_ctx, titulo(aba), secoes);
 }
 
 void frmcomparacao::imprimir(const Aba &aba)
 {
-    try {
-        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir();
-        Impressora &Printer = *p;
-        modimpressao mod(m_ctx, Printer);
-        Printer.setFontName(QStringLiteral("Arial"));
-        Printer.setFontSize(11);
-        Printer.Print(titulo(aba));
-        Printer.Print(moldura::linhaPrograma());
-        mod.ReguaTracos();
+    saidacomparacao::imprimir(m_ctx, titulo(aba), [&aba](Impressora &Printer, modimpressao &mod) {
         for (int i = 0; i < 3; ++i) {
             Printer.setFontBold(true);
             Printer.Print(aba.titulo[i]->text());
             Printer.setFontBold(false);
             Printer.Print();
-            // The printer does not break lines: each line of the box is printed on its own.
-            const QStringList linhas = linhasCRLF(aba.caixa[i]).split(QStringLiteral("\r\n"));
-            for (const QString &l : linhas)
-                Printer.Print(l);
+            saidacomparacao::imprimirLinhas(Printer, aba.caixa[i]->toPlainText());
             Printer.Print();
             mod.ReguaTracos();
         }
-        mod.ImprimirRodape();
-        Printer.EndDoc();
-    } catch (const ErroImpressao &) {
-        m_ctx.interacao.erroImpressao();
-    }
+    });
 }
 
 void compararpagar(Contexto &ctx)
@@ -494,6 +435,8 @@ void registrarComparacoes(Contexto &ctx)
     Contexto *c = &ctx;
     ctx.servicos.registrar(Subsistema::Comparacoes, QStringLiteral("compararpagar"), [c] { compararpagar(*c); });
     ctx.servicos.registrar(Subsistema::Comparacoes, QStringLiteral("compararreceber"), [c] { compararreceber(*c); });
+    ctx.servicos.registrar(Subsistema::Comparacoes, QStringLiteral("projecaopagar"), [c] { projecaopagar(*c); });
+    ctx.servicos.registrar(Subsistema::Comparacoes, QStringLiteral("projecaoreceber"), [c] { projecaoreceber(*c); });
 }
 
 } // namespace finvora

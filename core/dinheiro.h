@@ -42,6 +42,8 @@ public:
     constexpr Dinheiro &operator+=(Dinheiro o) { m_bruto += o.m_bruto; return *this; }
     constexpr Dinheiro &operator-=(Dinheiro o) { m_bruto -= o.m_bruto; return *this; }
     constexpr Dinheiro operator*(qint64 n) const { return deBruto(m_bruto * n); }
+    /// Divided by `n`, to the nearest ten-thousandth, halves away from zero; zero when `n` is 0.
+    Dinheiro divididoPor(qint64 n) const;
     constexpr auto operator<=>(const Dinheiro &) const = default;
     constexpr bool ehZero() const { return m_bruto == 0; }
 
