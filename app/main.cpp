@@ -2,6 +2,7 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "agenda/frmordemserv.h"
 #include "comparisons/frmcomparacao.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
     finvora::registrarComparacoes(ctx);
+    finvora::registrarOrdemServico(ctx);
     programa.iniciar();
     return app.exec();
 }

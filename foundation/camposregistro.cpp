@@ -145,6 +145,7 @@ void CamposRegistro::comboEscolha(QComboBox *c, bool textoDoPrograma)
     registrar(c, Tipo::Escolha);
 }
 void CamposRegistro::caixaMarcar(QCheckBox *c) { registrar(c, Tipo::Marcar); }
+void CamposRegistro::apenasAtalhos(QWidget *c) { registrar(c, Tipo::Marcar); }
 
 const CamposRegistro::Campo *CamposRegistro::campoDe(QObject *o) const
 {

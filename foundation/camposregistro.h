@@ -71,6 +71,9 @@ public:
     void comboEscolha(QComboBox *combo, bool textoDoPrograma = false);
     /// Only the Alt shortcuts.
     void caixaMarcar(QCheckBox *caixa);
+    /// Any control that answers the Alt shortcuts and nothing else: no focus colour, no Enter
+    /// to the next field, typing as the control itself takes it.
+    void apenasAtalhos(QWidget *controle);
 
     static QColor corFoco();
 
