@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
 
@@ -19,6 +20,8 @@
 #include "entries/frmmultiplos.h"
 #include "entries/tabelalancamento.h"
 #include "fixturecontas.h"
+#include "core/datas.h"
+#include "core/dinheiro.h"
 #include "foundation/camposregistro.h"
 #include "foundation/modfuncbasicas.h"
 #include "support/interacaoespia.h"
@@ -251,6 +254,100 @@ TEST_F(CamposDosDialogos, CadaCampoSegueOComportamentoDoSeuTipo)
         }
     }
     EXPECT_TRUE(m.amb.interacao.vistas().isEmpty()) << m.amb.interacao.textos().join(u'|').toStdString();
+}
+
+// Random keystrokes and pastes into the money boxes and the date fields of the add dialog, then
+// a save from inside a field: nothing crashes, a box left holding an amount shows it in the form
+// that reads again to itself, a date field shows a date in full or the text as typed, and every
+// row stored holds exactly what the boxes showed.
+TEST_F(CamposDosDialogos, TeclasAleatoriasNasCaixasDeValorEData)
+{
+    QRandomGenerator g(1218);
+    adicionarLancamento(ctx, Lado::Pagar);
+    QPointer<frmadicionar> d = ctx.achar<frmadicionar>();
+    ASSERT_TRUE(d);
+    d->chkcontinuar->setChecked(true);  // stays open across saves
+    static const QString teclas = QStringLiteral("0123456789.,.,-+ aZ/:%");
+    static const QString acentos = QStringLiteral("çãé€²٣");
+    auto digitarAleatorio = [&](QWidget *alvo) {
+        const int n = int(g.bounded(14));
+        for (int i = 0; i < n; ++i) {
+            const int tipo = int(g.bounded(10));
+            if (tipo == 0)
+                QTest::keyClick(alvo, Qt::Key_Backspace);
+            else if (tipo == 1)
+                QTest::keyClick(alvo, g.bounded(2) ? Qt::Key_Left : Qt::Key_End);
+            else if (tipo == 2)
+                QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, QString(acentos[int(g.bounded(acentos.size()))]),
+                                    Qt::NoModifier);
+            else
+                QTest::keyClick(alvo, teclas[int(g.bounded(teclas.size()))].toLatin1());
+        }
+    };
+    int gravadas = 0;
+    for (int rodada = 0; rodada < 150; ++rodada) {
+        SCOPED_TRACE(rodada);
+        d->txtdescricao->setEditText(QStringLiteral("Aluguel"));
+        d->cbotipo->setEditText(QStringLiteral("Zélia Lima"));
+        for (QLineEdit *caixa : {d->txtvalor, d->TXTPAGO}) {
+            focar(d, caixa);
+            if (g.bounded(4) == 0)
+                caixa->setText(QString::number(g.generate64()) + QStringLiteral(",") + QString::number(g.bounded(1000)));
+            else
+                caixa->clear();
+            digitarAleatorio(caixa);
+            QTest::keyClick(caixa, Qt::Key_Tab);
+            teste::processar();
+            const QString t = caixa->text();
+            if (Dinheiro::deTexto(t)) {
+                EXPECT_EQ(formatarValor(t), t) << t.toStdString();
+            }
+        }
+        for (CampoData *campo : {d->txtdata, d->txtvencimento}) {
+            focar(d, campo);
+            campo->editor()->clear();
+            if (g.bounded(3) != 0)  // mostly something that looks like a date
+                QTest::keyClicks(campo->editor(), QStringLiteral("%1/%2/%3")
+                                                      .arg(1 + g.bounded(31))
+                                                      .arg(1 + g.bounded(13))
+                                                      .arg(g.bounded(4) ? 1990 + g.bounded(60) : g.bounded(100)));
+            if (g.bounded(3) == 0)
+                digitarAleatorio(campo->editor());
+            const QString digitado = campo->editor()->text();
+            QTest::keyClick(campo->editor(), Qt::Key_Tab);
+            teste::processar();
+            const QDate data = campo->data();
+            if (data.isValid()) {
+                EXPECT_EQ(campo->editor()->text(), dataParaMostrar(data));
+                EXPECT_EQ(dataDeMostrada(campo->texto()), data);
+            } else if (!digitado.trimmed().isEmpty()) {
+                EXPECT_EQ(campo->editor()->text(), digitado) << "a text that is no date was replaced";
+            }
+        }
+        const QString valor = d->txtvalor->text(), pago = d->TXTPAGO->text();
+        const QDate data = d->txtdata->data(), vencimento = d->txtvencimento->data();
+        const int antes = m.conexao->escalar(QStringLiteral("SELECT count(*) FROM pagar")).toInt();
+        m.amb.interacao.limpar();
+        focar(d, d->txtvalor);
+        QTest::keyClick(d->txtvalor, Qt::Key_I, Qt::AltModifier);
+        teste::processar();
+        ASSERT_TRUE(d);
+        const int depois = m.conexao->escalar(QStringLiteral("SELECT count(*) FROM pagar")).toInt();
+        ASSERT_EQ(m.amb.interacao.vistas().size(), 1);
+        if (depois == antes)
+            continue;  // refused, with its message
+        ++gravadas;
+        ASSERT_EQ(depois, antes + 1);
+        const auto l = TabelaLancamento::ler(m.conexao, Lado::Pagar,
+                                             m.conexao->escalar(QStringLiteral("SELECT max(\"código\") FROM pagar")).toLongLong());
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(Dinheiro::deTexto(l->valor), Dinheiro::deTexto(valor)) << valor.toStdString();
+        EXPECT_EQ(Dinheiro::deTexto(l->pago), Dinheiro::deTexto(pago)) << pago.toStdString();
+        EXPECT_EQ(dataDeGravada(l->data), data);
+        EXPECT_EQ(dataDeGravada(l->vencimento), vencimento);
+        EXPECT_TRUE(data.isValid() && vencimento.isValid());
+    }
+    EXPECT_GT(gravadas, 3) << gravadas;
 }
 
 } // namespace
