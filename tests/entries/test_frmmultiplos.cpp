@@ -1,5 +1,7 @@
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "entries/frmmultiplos.h"
 #include "entries/serieparcelas.h"
@@ -213,7 +215,6 @@ TEST_P(FrmMultiplos, ContagemEDiasConferidos)
         {"10001", "30", maior, 0, nullptr},
         {"1000000", "30", maior, 0, nullptr},
         {"10000.5", "30", maior, 0, nullptr},
-        {"10000", "30", {}, 10000, " - Parcela 10000 de 10000"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.n) + " / " + c.dias);
@@ -407,6 +408,35 @@ TEST_P(FrmMultiplos, DataInicialQueNaoExisteEhRecusada)
         EXPECT_EQ(amb.ctx.achar<frmmultiplos>(), d);
         EXPECT_EQ(d->txtdata->editor()->text(), QString::fromLatin1(inicio));
     }
+}
+
+TEST_P(FrmMultiplos, DezMilParcelasComOProgressoAndando)
+{
+    // The largest series allowed: written whole, with the progress window painting meanwhile
+    // (a timer of the window system still fires while the rows are written).
+    frmmultiplos *d = abrir();
+    ASSERT_NE(d, nullptr);
+    preencherSerie(d);
+    d->txtnparcelas->setText(QStringLiteral("10000"));
+    int batidas = 0;
+    QList<int> valores;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (frmcarregando *c = amb.ctx.achar<frmcarregando>(); c && c->isVisible()) {
+            ++batidas;
+            valores << c->progressobarra->value();
+        }
+    });
+    relogio.start(5);
+    d->cmdinserir->click();
+    relogio.stop();
+    processar();
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
+    ASSERT_EQ(contar(), 10000);
+    EXPECT_TRUE(linhas().back().informacoes.endsWith(QStringLiteral(" - Parcela 10000 de 10000")));
+    EXPECT_GT(batidas, 2);
+    ASSERT_FALSE(valores.isEmpty());
+    EXPECT_LT(valores.first(), valores.last());  // the bar moved while the rows were written
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, FrmMultiplos, lados, nomeLado);
