@@ -102,7 +102,7 @@ QString Dinheiro::formatar() const
 
 QString Dinheiro::formatarGravado() const
 {
-    return arredondado().ehZero() ? QStringLiteral("00,00") : formatar();
+    return formatar();
 }
 
 QString Dinheiro::formatarMoeda(const QString &simbolo) const

@@ -27,7 +27,8 @@ public:
     Dinheiro arredondado() const;
     /// "##,##0.00": "1.234,56", "0,00", "-5,00".
     QString formatar() const;
-    /// The stored form of an amount: "##,##0.00", but "00,00" for zero (as the rows have always held it).
+    /// The stored form of an amount: "##,##0.00", zero as "0,00" as the dialogs write it. Older
+    /// rows may hold "00,00"; every reader takes both.
     QString formatarGravado() const;
     /// "R$ 1.234,56" (or another currency sign).
     QString formatarMoeda(const QString &simbolo = QStringLiteral("R$")) const;
