@@ -151,6 +151,37 @@ frmcomparacao::frmcomparacao(Contexto &ctx, Lado lado, QWidget *parent)
 
 frmcomparacao::~frmcomparacao() = default;
 
+frmcomparacao::Aba frmcomparacao::criarAba(QWidget *w, bool porAno, QPushButton *comparar,
+                                           std::initializer_list<QWidget *> topo)
+{
+    // The names differ only by the period word: "lblano1" / "lblmes1", "txtresultado" / "txtresultado2" …
+    const QString p = porAno ? QStringLiteral("ano") : QStringLiteral("mes");
+    const QString r = porAno ? QString() : QStringLiteral("2");
+    const auto nome = [](const QString &n) { return n.toLatin1(); };
+    Aba a{porAno, {}, {}, {}, comparar, nullptr, nullptr, nullptr, nullptr};
+    for (int i = 0; i < 3; ++i) {
+        const QString sufixo = i < 2 ? p + QString::number(i + 1) : QStringLiteral("resultado") + r;
+        a.titulo[i] = cabecalho(w, nome(QStringLiteral("lbl") + sufixo).constData(), i);
+        a.caixa[i] = caixa(w, nome(QStringLiteral("txt") + sufixo).constData());
+        a.copia[i] = copia(w, nome(QStringLiteral("txt") + sufixo + QLatin1Char('o')).constData());
+    }
+    a.imprimir = construcao::botao(w, nome(QStringLiteral("cmdimprimir") + p).constData(), QStringLiteral("Imprimir Comparação"));
+    a.txt = construcao::botao(w, nome(QStringLiteral("cmdtxt") + p).constData(), QStringLiteral("Salvar em TXT"));
+    a.html = construcao::botao(w, nome(QStringLiteral("cmdhtml") + p).constData(), QStringLiteral("Salvar em HTML"));
+    a.sair = construcao::botao(w, nome(QStringLiteral("cmdsair") + p).constData(), QStringLiteral("Sair"));
+
+    auto *v = new QVBoxLayout(w);
+    auto *linha = new QHBoxLayout;
+    for (QWidget *c : topo)
+        linha->addWidget(c);
+    linha->addWidget(comparar);
+    linha->addStretch(1);
+    v->addLayout(linha);
+    QPushButton *const botoes[4] = {a.imprimir, a.txt, a.html, a.sair};
+    v->addLayout(resultados(w, a.titulo, a.caixa, a.copia, botoes), 1);
+    return a;
+}
+
 QWidget *frmcomparacao::montarAnos()
 {
     auto *w = new QWidget(XTab1);
@@ -159,30 +190,11 @@ QWidget *frmcomparacao::montarAnos()
     Label1 = construcao::rotulo(w, QStringLiteral("Comparar ano de: "), cboano1, "Label1");
     Label2 = construcao::rotulo(w, QStringLiteral("Com o ano de:"), cboano2, "Label2");
     cmdok = construcao::botao(w, "cmdok", QStringLiteral("COMPARAR"));
-    lblano1 = cabecalho(w, "lblano1", 0);
-    lblano2 = cabecalho(w, "lblano2", 1);
-    lblresultado = cabecalho(w, "lblresultado", 2);
-    txtano1 = caixa(w, "txtano1");
-    txtano2 = caixa(w, "txtano2");
-    txtresultado = caixa(w, "txtresultado");
-    txtano1o = copia(w, "txtano1o");
-    txtano2o = copia(w, "txtano2o");
-    txtresultadoo = copia(w, "txtresultadoo");
-    cmdimprimirano = construcao::botao(w, "cmdimprimirano", QStringLiteral("Imprimir Comparação"));
-    cmdtxtano = construcao::botao(w, "cmdtxtano", QStringLiteral("Salvar em TXT"));
-    cmdhtmlano = construcao::botao(w, "cmdhtmlano", QStringLiteral("Salvar em HTML"));
-    cmdsairano = construcao::botao(w, "cmdsairano", QStringLiteral("Sair"));
-
-    auto *v = new QVBoxLayout(w);
-    auto *topo = new QHBoxLayout;
-    for (QWidget *c : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(cboano1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(cboano2), static_cast<QWidget *>(cmdok)})
-        topo->addWidget(c);
-    topo->addStretch(1);
-    v->addLayout(topo);
-    const Aba a = abaAnos();
-    QPushButton *const botoes[4] = {a.imprimir, a.txt, a.html, a.sair};
-    v->addLayout(resultados(w, a.titulo, a.caixa, a.copia, botoes), 1);
+    const Aba a = criarAba(w, true, cmdok, {Label1, cboano1, Label2, cboano2});
+    lblano1 = a.titulo[0], lblano2 = a.titulo[1], lblresultado = a.titulo[2];
+    txtano1 = a.caixa[0], txtano2 = a.caixa[1], txtresultado = a.caixa[2];
+    txtano1o = a.copia[0], txtano2o = a.copia[1], txtresultadoo = a.copia[2];
+    cmdimprimirano = a.imprimir, cmdtxtano = a.txt, cmdhtmlano = a.html, cmdsairano = a.sair;
     return w;
 }
 
@@ -196,32 +208,11 @@ QWidget *frmcomparacao::montarMeses()
     Label7 = construcao::rotulo(w, QStringLiteral("Comparar mês de: "), cbomes1, "Label7");
     Label6 = construcao::rotulo(w, QStringLiteral("Com o mês de:"), cbomes2, "Label6");
     cmdmes = construcao::botao(w, "cmdmes", QStringLiteral("COMPARAR"));
-    lblmes1 = cabecalho(w, "lblmes1", 0);
-    lblmes2 = cabecalho(w, "lblmes2", 1);
-    lblresultado2 = cabecalho(w, "lblresultado2", 2);
-    txtmes1 = caixa(w, "txtmes1");
-    txtmes2 = caixa(w, "txtmes2");
-    txtresultado2 = caixa(w, "txtresultado2");
-    txtmes1o = copia(w, "txtmes1o");
-    txtmes2o = copia(w, "txtmes2o");
-    txtresultado2o = copia(w, "txtresultado2o");
-    cmdimprimirmes = construcao::botao(w, "cmdimprimirmes", QStringLiteral("Imprimir Comparação"));
-    cmdtxtmes = construcao::botao(w, "cmdtxtmes", QStringLiteral("Salvar em TXT"));
-    cmdhtmlmes = construcao::botao(w, "cmdhtmlmes", QStringLiteral("Salvar em HTML"));
-    cmdsairmes = construcao::botao(w, "cmdsairmes", QStringLiteral("Sair"));
-
-    auto *v = new QVBoxLayout(w);
-    auto *topo = new QHBoxLayout;
-    for (QWidget *c : {static_cast<QWidget *>(Label7), static_cast<QWidget *>(cbomes1),
-                       static_cast<QWidget *>(cboanomes1), static_cast<QWidget *>(Label6),
-                       static_cast<QWidget *>(cbomes2), static_cast<QWidget *>(cboanomes2),
-                       static_cast<QWidget *>(cmdmes)})
-        topo->addWidget(c);
-    topo->addStretch(1);
-    v->addLayout(topo);
-    const Aba a = abaMeses();
-    QPushButton *const botoes[4] = {a.imprimir, a.txt, a.html, a.sair};
-    v->addLayout(resultados(w, a.titulo, a.caixa, a.copia, botoes), 1);
+    const Aba a = criarAba(w, false, cmdmes, {Label7, cbomes1, cboanomes1, Label6, cbomes2, cboanomes2});
+    lblmes1 = a.titulo[0], lblmes2 = a.titulo[1], lblresultado2 = a.titulo[2];
+    txtmes1 = a.caixa[0], txtmes2 = a.caixa[1], txtresultado2 = a.caixa[2];
+    txtmes1o = a.copia[0], txtmes2o = a.copia[1], txtresultado2o = a.copia[2];
+    cmdimprimirmes = a.imprimir, cmdtxtmes = a.txt, cmdhtmlmes = a.html, cmdsairmes = a.sair;
     return w;
 }
 

@@ -61,6 +61,8 @@ private:
         QPlainTextEdit *copia[3];
         QPushButton *comparar, *imprimir, *txt, *html, *sair;
     };
+    /// Builds the lower part of a tab, the same on both, under the row of its choices.
+    Aba criarAba(QWidget *w, bool porAno, QPushButton *comparar, std::initializer_list<QWidget *> topo);
     QWidget *montarAnos();
     QWidget *montarMeses();
     Aba abaAnos() const;

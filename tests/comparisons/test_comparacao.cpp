@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "comparisons/frmcomparacao.h"
+#include "mundocomparacao.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
 #include "support/ambiente.h"
@@ -20,23 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Comparacao : ::testing::Test
+struct Comparacao : teste::MundoComparacao
 {
-    teste::Ambiente amb{QDate(2025, 3, 10)};
-    Contexto &ctx = amb.ctx;
-    teste::InteracaoRoteirizada &msg = amb.interacao;
-    std::shared_ptr<Conexao> conexao = teste::bancoNovo(amb);
-
-    Comparacao() { registrarComparacoes(ctx); }
-
-    void entrada(const QString &tabela, const QString &data, const QVariant &estatus, const QString &valor,
-                 const QString &vencimento = {})
-    {
-        conexao->Execute(u"INSERT INTO "_s + tabela
-                             + u" (data, descricao, vencimento, valor, pago, moeda, estatus, origem) "
-                               u"VALUES (?, 'x', ?, ?, '', 'R$', ?, '-')"_s,
-                         {data, vencimento.isEmpty() ? data : vencimento, valor, estatus});
-    }
     void despesa(const QString &data, const QVariant &estatus, const QString &valor, const QString &venc = {})
     {
         entrada(u"pagar"_s, data, estatus, valor, venc);
@@ -60,13 +45,6 @@ struct Comparacao : ::testing::Test
         ctx.servicos.executar(std::is_same_v<J, frmcomparadesp> ? u"compararpagar"_s : u"compararreceber"_s);
         return ctx.achar<J>();
     }
-    static void escolher(QComboBox *c, const QString &texto)
-    {
-        const int i = c->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        c->setCurrentIndex(i);
-    }
-    static QStringList linhas(const QPlainTextEdit *t) { return t->toPlainText().split(u'\n'); }
 };
 
 TEST_F(Comparacao, AnosDoExemplo)

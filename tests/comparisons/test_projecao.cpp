@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "comparisons/caixameta.h"
-#include "comparisons/frmcomparacao.h"
+#include "mundocomparacao.h"
 #include "comparisons/frmprojecao.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
@@ -21,30 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Projecao : ::testing::Test
+struct Projecao : teste::MundoComparacao
 {
-    teste::Ambiente amb{QDate(2025, 3, 10)};
-    Contexto &ctx = amb.ctx;
-    teste::InteracaoRoteirizada &msg = amb.interacao;
-    std::shared_ptr<Conexao> conexao = teste::bancoNovo(amb);
-
-    Projecao() { registrarComparacoes(ctx); }
-
-    void entrada(const QString &tabela, const QString &data, const QString &estatus, const QString &valor,
-                 const QString &vencimento = {})
-    {
-        conexao->Execute(u"INSERT INTO "_s + tabela
-                             + u" (data, descricao, vencimento, valor, pago, moeda, estatus, origem) "
-                               u"VALUES (?, 'x', ?, ?, '', 'R$', ?, '-')"_s,
-                         {data, vencimento.isEmpty() ? data : vencimento, valor, estatus});
-    }
     frmprojecao *abrir(Lado lado)
     {
         ctx.servicos.executar(lado == Lado::Pagar ? u"projecaopagar"_s : u"projecaoreceber"_s);
         return ctx.achar<frmprojecao>();
     }
-    static void escolher(QComboBox *c, const QString &texto) { c->setCurrentIndex(c->findText(texto)); }
-    static QStringList linhas(const QPlainTextEdit *t) { return t->toPlainText().split(u'\n'); }
 };
 
 TEST_F(Projecao, SelecionaConcluidasCadastradasNoMes)
