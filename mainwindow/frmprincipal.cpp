@@ -79,6 +79,11 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     statusbar = new QStatusBar(this);
     statusbar->setObjectName(u"statusbar"_s);
     setStatusBar(statusbar);
+    // The welcome line is a permanent part of the bar: the tips a menu shows as the pointer
+    // crosses it come and go beside it and never wipe it.
+    lblstatus = new QLabel(statusbar);
+    lblstatus->setObjectName(u"lblstatus"_s);
+    statusbar->addPermanentWidget(lblstatus, 1);
 
     m_ctx.servicos.principal = this;
     m_ctx.janelas.definirPrincipal(this);
@@ -342,7 +347,7 @@ void frmprincipal::Form_Load()
     CarregarDados();
     XTab->setCurrentIndex(abas::Pagar);
     VerificarDica();
-    statusbar->showMessage(u"Seja bem vindo ao software   -   "_s + dataLonga(m_ctx.relogio.hoje()));
+    lblstatus->setText(u"Seja bem vindo ao software   -   "_s + dataLonga(m_ctx.relogio.hoje()));
 
     mnuatualizarsaldo->setChecked(opcoes::AtualizarSaldo.ler(m_ctx.config) != u"0"_s);
     const bool desligada = opcoes::ExibirPrincipal.ler(m_ctx.config) == u"0"_s;

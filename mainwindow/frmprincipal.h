@@ -88,6 +88,7 @@ public:
         *cmdrecibor, *cmdprojecoesr;
     QPushButton *cmdadicionarb, *cmdalterarb, *cmdremoverb, *cmdextrato, *cmdsaldo;
     QStatusBar *statusbar;
+    QLabel *lblstatus;  // the status bar's one line of text
     QLabel *picprincipal;
     QMenu *mnuprincipal, *mnugenlogin, *mnuexibir;
     QAction *mnulogininiciar, *mnualertavenc, *mnudicadia, *mnuiniciar, *mnuexibirprincipal, *mnuatualizarsaldo;

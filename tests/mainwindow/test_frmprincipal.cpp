@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QPointer>
@@ -98,9 +99,52 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
     EXPECT_EQ(alertas, 1);
     EXPECT_FALSE(p->capaVisivel());
     EXPECT_EQ(p->XTab->currentIndex(), 0);
-    EXPECT_EQ(p->statusbar->currentMessage(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
+    EXPECT_EQ(p->lblstatus->text(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
     EXPECT_EQ(ctx.servicos.principal, p);
+}
+
+TEST_F(FrmPrincipal, BoasVindasFicamQuandoOPonteiroCruzaUmMenu)
+{
+    frmprincipal *p = abrirEMostrar();
+    const QString boasVindas = u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s;
+    // What a menu item sends as the pointer enters and leaves it: its tip, then an empty one.
+    for (const QString &dica : {u"Cadastro de Clientes"_s, QString()}) {
+        QStatusTipEvent evento(dica);
+        QCoreApplication::sendEvent(p, &evento);
+        processar();
+        auto *linha = p->statusbar->findChild<QLabel *>(u"lblstatus"_s);
+        ASSERT_NE(linha, nullptr);
+        EXPECT_TRUE(linha->isVisible());
+        EXPECT_EQ(linha->text(), boasVindas);
+    }
+}
+
+TEST_F(FrmPrincipal, PagoVazioLeComoZero)
+{
+    // An instalment, or an entry saved with the paid box untouched, stores an empty `pago`.
+    Entrada e;
+    e.valor = u"300,00"_s;
+    e.pago = u""_s;
+    const qint64 codigo = inserir(ctx, Lado::Pagar, e);
+    e.pago = u"50,00"_s;
+    inserir(ctx, Lado::Pagar, e);
+    e.pago = QString();
+    e.estatus = u"Concluído"_s;
+    inserir(ctx, Lado::Receber, e);
+
+    frmprincipal *p = abrir();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 2);
+    EXPECT_EQ(p->lstpagar->texto(0, 7), u"R$ 0,00"_s);
+    EXPECT_EQ(p->lstpagar->texto(0, 8), u"R$ 300,00"_s);
+    EXPECT_EQ(p->lblpagarest->text(),
+              u"2 cadastros  -  Total de despesas: R$ 600,00  -  Total pago: R$ 0,00  -  Total pendente: R$ 550,00"_s);
+    EXPECT_EQ(p->lstreceber->texto(0, 7), u"R$ 0,00"_s);
+    EXPECT_EQ(p->lblreceberest->text(),
+              u"1 cadastrados  -  Total de lucros: R$ 300,00  -  Total recebido: R$ 0,00  -  Total pendente: R$ 0,00"_s);
+    // What is stored stays as it was.
+    EXPECT_EQ(ctx.estado->conexao->escalar(u"SELECT pago FROM pagar WHERE \"código\" = ?"_s, {codigo}).toString(),
+              QString());
 }
 
 TEST_F(FrmPrincipal, ListasDesligadasNaoConsultamMasMostramOsFiltros)
