@@ -88,6 +88,10 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     m_ctx.servicos.principal = this;
     m_ctx.janelas.definirPrincipal(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmprincipal::janelaEmFoco);
+    // Logging off the desktop session closes the program without closing its windows: the
+    // session asks the program to keep its data first, and that is when the layout is kept.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &frmprincipal::sessaoEncerrando);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &frmprincipal::sessaoEncerrando);
 }
 
 frmprincipal::~frmprincipal()
@@ -482,6 +486,13 @@ void frmprincipal::closeEvent(QCloseEvent *evento)
         m_ctx.janelas.descarregar(login);  // unloading the login unloads the rest and ends the program
     else
         encerrarPrograma(m_ctx);
+}
+
+void frmprincipal::sessaoEncerrando()
+{
+    // A window already closing has written the layout, and its lists may be gone.
+    if (!m_fechando && m_carregada)
+        SalvarColuna();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -120,6 +120,8 @@ private:
     void salvarFiltros(Lado lado);
     void lerLoginInicia(bool desmarcarSeNao);
     void janelaEmFoco(QWindow *janela);
+    /// The desktop session ends (logging off) or the program quits without closing this window.
+    void sessaoEncerrando();
 
     // List appearance (aparencia.cpp).
     void PintarListras(ListaView &lista, const QColor &cor1, const QColor &cor2);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <cstddef>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -407,6 +409,24 @@ TEST_F(FrmPrincipal, FecharGravaAsColunasEEncerra)
     EXPECT_EQ(q->lstreceber->posicaoColuna(3), 0);
     EXPECT_EQ(q->lstpagar->larguraColunaTwips(4), 4500);
     EXPECT_EQ(ctx.servicos.principal, q);
+}
+
+TEST_F(FrmPrincipal, FimDaSessaoDoDesktopGravaAsColunas)
+{
+    frmprincipal *p = abrir();
+    p->lstpagar->definirLarguraColunaTwips(4, 4500);
+    p->lstreceber->definirPosicaoColuna(3, 0);
+    // Logging off: the session manager asks the program to keep its data; no window closes.
+    const QMetaObject &mo = QGuiApplication::staticMetaObject;
+    const int sinal = mo.indexOfSignal("commitDataRequest(QSessionManager&)");
+    ASSERT_GE(sinal, 0);
+    alignas(std::max_align_t) char gerente[256] = {};  // the program does not look at it
+    void *argumentos[] = {nullptr, gerente};
+    QMetaObject::activate(qApp, &mo, sinal - mo.methodOffset(), argumentos);
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"fornecedor"_s, {}), u"4500"_s);
+    EXPECT_EQ(Ini::ler(iniReceber(), u"POSICAO"_s, u"posicao4"_s, {}), u"1"_s);
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
 }
 
 TEST_F(FrmPrincipal, LoginSemExigenciaAbreAJanelaPrincipal)
