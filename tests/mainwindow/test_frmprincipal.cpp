@@ -108,7 +108,7 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
 
 TEST_F(FrmPrincipal, BoasVindasFicamQuandoOPonteiroCruzaUmMenu)
 {
-    frmprincipal *p = abrirEMostrar();
+    frmprincipal *p = mostrarPrincipal(ctx, false);
     const QString boasVindas = u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s;
     // What a menu item sends as the pointer enters and leaves it: its tip, then an empty one.
     for (const QString &dica : {u"Cadastro de Clientes"_s, QString()}) {
