@@ -359,6 +359,24 @@ const Caso casos[] = {
     {"mnuexibirprincipal", "marca mnuexibirprincipal 1"},
     {"mnubloquearsoft", "criada frmloginsoft"},
     {"mnusair", "encerrar"},
+    // Only on the lists' pop-up menus; with no row selected and nothing to print they show
+    // nothing (their own tests are the pop-up menus').
+    {"popbaixapagar", ""},
+    {"popbaixareceber", ""},
+    {"mnuimprimirdados", ""},
+    {"mnuestbanco", "servico frmdatabanco"},
+    {"popvistodospagar", ""},
+    {"popvisdiapagar", ""},
+    {"popvis7pagar", ""},
+    {"mnuvis15pagar", ""},
+    {"popvismespagar", ""},
+    {"popvisanopagar", ""},
+    {"popvistodosreceber", ""},
+    {"popvisdiareceber", ""},
+    {"mnuvis7receber", ""},
+    {"mnuvis15receber", ""},
+    {"mnuvismesreceber", ""},
+    {"mnuvisanoreceber", ""},
 };
 
 std::string esperado(const Caso &c, const Ambiente &amb)
