@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <exception>
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/icones.h"
 #include "mainwindow/comandosprincipal.h"
 
 namespace finvora {
@@ -81,6 +81,7 @@ constexpr const char16_t *TextosPeriodo[4] = {u"Personalizado", u"Do dia", u"Do 
 frmmenuspop::frmmenuspop(Contexto &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(ctx)
 {
     setObjectName(u"frmmenuspop"_s);
+    icones::preparar();
     setWindowTitle(u"Menus"_s);
     montarLado(Lado::Pagar);
     montarLado(Lado::Receber);
@@ -115,6 +116,7 @@ QAction *frmmenuspop::comando(QMenu *menu, const char *nome, const QString &text
     a->setObjectName(QString::fromLatin1(nome));
     // Through the main window's command rows: the same command, the same guard for its failures.
     const QString c = QString::fromLatin1(comando);
+    a->setProperty("comando", c);
     connect(a, &QAction::triggered, this, [this, c] { executarComando(m_ctx, c); });
     return a;
 }
@@ -296,18 +298,13 @@ void frmmenuspop::montarLado(Lado lado)
 
 void frmmenuspop::colocarIconesPagar()
 {
-    // Icons beside the main payables items, as the design has them; the receivables menu has none.
-    const std::pair<QAction *, QStyle::StandardPixmap> icones[] = {
-        {popadicionarpagar, QStyle::SP_FileIcon},        {popmultiplos, QStyle::SP_FileDialogNewFolder},
-        {popalterarpagar, QStyle::SP_FileDialogDetailedView}, {popremoverpagar, QStyle::SP_TrashIcon},
-        {popadcentrocusto, QStyle::SP_DirIcon},          {popretforn, QStyle::SP_FileDialogListView},
-        {popgrapagar, QStyle::SP_FileDialogInfoView},    {popestpagar, QStyle::SP_FileDialogContentsView},
-        {popestforn, QStyle::SP_FileDialogListView}};
-    for (const auto &[acao, icone] : icones)
-        acao->setIcon(style()->standardIcon(icone));
-    popretpagar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    popgrapagars->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    popestpagara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // Icons beside the main payables items, as the design has them: each the icon of the
+    // command it runs; the receivables and accounts menus have none.
+    for (QAction *a : {popadicionarpagar, popmultiplos, popalterarpagar, popremoverpagar, popadcentrocusto,
+                       popretforn, popgrapagar, popestpagar, popestforn})
+        a->setIcon(icones::doComando(a->property("comando").toString()));
+    for (QMenu *m : {popretpagar, popgrapagars, popestpagara})
+        m->setIcon(icones::doComando(m->objectName()));
 }
 
 void frmmenuspop::montarCaixa()

@@ -23,6 +23,7 @@
 #include "foundation/frmdica.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
+#include "foundation/icones.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/carregarcontas.h"
 #include "mainwindow/comandosprincipal.h"
@@ -65,6 +66,7 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     // The design's client area: 15120 × 10665 twips.
     resize(ListaView::twipsParaPixels(15120), ListaView::twipsParaPixels(10665));
 
+    icones::preparar();
     montarMenus();
     tbrbarra = new QToolBar(this);
     tbrbarra->setObjectName(u"tbrbarra"_s);
@@ -73,6 +75,9 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     addToolBar(Qt::TopToolBarArea, tbrbarra);
 
     montarAbas();
+    imgbarra = icones::imagensCabecalho();
+    lstpagar->definirImagensCabecalho(imgbarra);
+    lstreceber->definirImagensCabecalho(imgbarra);
     ligarEventosListas();
     montarComandos(m_ctx, *this);  // the menu tree, the toolbar keys and the tab buttons
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <array>
 
@@ -90,6 +92,7 @@ public:
     QStatusBar *statusbar;
     QLabel *lblstatus;  // the status bar's one line of text
     QLabel *picprincipal;
+    QList<QIcon> imgbarra;  // the entry lists' header images: one per column, then 12 and 13 the sort marks
     QMenu *mnuprincipal, *mnugenlogin, *mnuexibir;
     QAction *mnulogininiciar, *mnualertavenc, *mnudicadia, *mnuiniciar, *mnuexibirprincipal, *mnuatualizarsaldo;
 
