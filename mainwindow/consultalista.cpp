@@ -141,7 +141,7 @@ std::optional<Dinheiro> lerValor(QByteArrayView b)
 std::optional<Dinheiro> lerPago(QByteArrayView b)
 {
     for (const char ch : b)
-        if (ch != ' ')
+        if (!(ch == ' ' || (ch >= '\t' && ch <= '\r')))  // the blanks QString::trimmed drops
             return lerValor(b);
     return Dinheiro();
 }
