@@ -47,9 +47,6 @@ ComandoPrincipal programa(const char *nome, const char16_t *exe)
 
 template <class W> void mostrar(Contexto &ctx) { ctx.mostrar<W>(); }
 
-// The period filter each view item of the pop-up menus puts, in the order of their rows.
-constexpr const char16_t *FiltrosVisao[6] = {u"Todos os dados",   u"Apenas do dia",    u"Ultimos 7 dias",
-                                             u"Ultimos 15 dias", u"Apenas deste mês", u"Apenas deste ano"};
 template <Lado L, int K> void visao(Contexto &ctx) { VisualizarPeriodo(ctx, L, QString::fromUtf16(FiltrosVisao[K])); }
 template <Lado L> void baixa(Contexto &ctx) { EfetuarBaixa(ctx, L); }
 void imprimirContas(Contexto &ctx) { ImprimirContasPrincipal(ctx); }

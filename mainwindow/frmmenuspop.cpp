@@ -1,7 +1,6 @@
 #include "mainwindow/frmmenuspop.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <exception>
@@ -66,14 +65,11 @@ struct MenusLado
     MenuPeriodos relatorio, grafico, estatistica;
     SubmenuLado personalizar;  // receivables keep their views one level down; none on payables
     SubmenuLado visualizar;
-    ItemLado visoes[6];  // in the order of `FiltrosVisao`
+    ItemLado visoes[6];  // in the order of `FiltrosVisao` (comandosprincipal.h)
     QAction *frmmenuspop::*config;
     const char *nomeConfig;
 };
 
-// The period filter each view item puts, the same on both sides.
-constexpr const char16_t *FiltrosVisao[6] = {u"Todos os dados",   u"Apenas do dia",    u"Ultimos 7 dias",
-                                             u"Ultimos 15 dias", u"Apenas deste mês", u"Apenas deste ano"};
 constexpr const char16_t *TextosPeriodo[4] = {u"Personalizado", u"Do dia", u"Do mês", u"Do ano"};
 
 } // namespace
