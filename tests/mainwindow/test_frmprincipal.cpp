@@ -429,6 +429,17 @@ TEST_F(FrmPrincipal, FimDaSessaoDoDesktopGravaAsColunas)
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
 }
 
+TEST_F(FrmPrincipal, ProgramaQueTerminaSemFecharAJanelaGravaAsColunas)
+{
+    // The session may also end the program straight away: its event loop quits with the main
+    // window still open.
+    frmprincipal *p = abrir();
+    p->lstpagar->definirLarguraColunaTwips(4, 3900);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"fornecedor"_s, {}), u"3900"_s);
+}
+
 TEST_F(FrmPrincipal, LoginSemExigenciaAbreAJanelaPrincipal)
 {
     inserir(ctx, Lado::Pagar, {});
