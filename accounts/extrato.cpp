@@ -51,7 +51,9 @@ void lerLado(const std::shared_ptr<Conexao> &conexao, Lado lado, const QString &
     saida.linhas.reserve(size_t(rs->RecordCount()));
     saida.informacoes.reserve(size_t(rs->RecordCount()));
     for (; !rs->eof(); rs->MoveNext()) {
-        const Dinheiro valor = Dinheiro::deTextoOuZero(rs->textoNa(Valor));
+        const QString valorGravado = rs->textoNa(Valor);
+        const std::optional<Dinheiro> lido = Dinheiro::deTexto(valorGravado);
+        const Dinheiro valor = lido.value_or(Dinheiro());  // an unreadable amount adds nothing
         LinhaLista linha;
         linha.chave = rs->textoNa(Codigo);
         linha.textos = QStringList{linha.chave,
@@ -60,7 +62,8 @@ void lerLado(const std::shared_ptr<Conexao> &conexao, Lado lado, const QString &
                                    rs->textoNa(Documento),
                                    rs->textoNa(Parte),
                                    gravadaParaMostrada(rs->textoNa(Vencimento)),
-                                   rs->textoNa(Moeda) + QLatin1Char(' ') + valor.formatar(),
+                                   // an amount that does not read as one shows as it is stored
+                                   rs->textoNa(Moeda) + QLatin1Char(' ') + (lido ? valor.formatar() : valorGravado),
                                    rs->textoNa(Estatus),
                                    rs->textoNa(Origem)};
         saida.linhas.push_back(std::move(linha));

@@ -44,4 +44,11 @@ QStringList valoresLancamento(const Lancamento &l)
             l.informacoes, l.valor, l.pago, l.vencimento, l.moeda};
 }
 
+std::optional<Dinheiro> lerPago(const QString &pago)
+{
+    if (pago.trimmed().isEmpty())
+        return Dinheiro();
+    return Dinheiro::deTexto(pago);
+}
+
 } // namespace finvora

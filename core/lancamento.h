@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
+#include "core/dinheiro.h"
 #include "core/lado.h"
 
 namespace finvora {
@@ -37,6 +40,11 @@ QString data(const QString &texto);
 /// An empty account becomes "-" (text made only of blanks is kept).
 QString origem(const QString &texto);
 } // namespace FormaGravada
+
+/// The paid amount of an entry as every list, total and balance reads it: an empty `pago` (an
+/// instalment, or an entry saved with the paid box untouched) is nothing paid yet, zero; other
+/// text that is not an amount gives nothing. The stored text itself stays as it is.
+std::optional<Dinheiro> lerPago(const QString &pago);
 
 /// The columns of an entry row, in the order the add dialog fills them; the party column
 /// depends on the side.

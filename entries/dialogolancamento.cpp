@@ -368,7 +368,7 @@ void DialogoLancamento::preencher(const Lancamento &l)
     txtvalor->setText(formatarValor(l.valor));
     TXTPAGO->setText(formatarValor(l.pago));
     const auto valor = Dinheiro::deTexto(l.valor);
-    const auto pago = Dinheiro::deTexto(l.pago);
+    const auto pago = lerPago(l.pago);  // an empty paid amount is nothing paid yet
     txtrestante->setText(valor && pago ? (*valor - *pago).formatar() : QString());
     txtvencimento->setData(dataDeGravada(l.vencimento));
     definirTextoCombo(cbomoeda, l.moeda);

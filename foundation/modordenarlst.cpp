@@ -1,38 +1,17 @@
 #include "foundation/modordenarlst.h"
 
-#include <QDate>
-
-#include "core/datas.h"
 #include "platform/listaview.h"
 
 namespace finvora {
 
-namespace {
-
-int sinal(qint64 a, qint64 b, Qt::SortOrder ordem)
-{
-    const int r = a < b ? -1 : (a > b ? 1 : 0);
-    return ordem == Qt::DescendingOrder ? -r : r;
-}
-
-qint64 numeroDe(const QString &texto)
-{
-    return texto.trimmed().toLongLong();  // text that is not a number reads as 0
-}
-
-qint64 diaDe(const QString &texto)
-{
-    const QDate d = dataDeMostrada(texto.trimmed());
-    return (d.isValid() ? d : QDate(1899, 12, 30)).toJulianDay();
-}
-
-} // namespace
-
 void MarcarColuna(bool marcar, int imagemAscendente, int imagemDescendente, ListaView &lista, int coluna)
 {
-    Q_UNUSED(marcar);
-    Q_UNUSED(imagemAscendente);
-    Q_UNUSED(imagemDescendente);
+    // Every header shows the image of its own place (the first none, the second image 1, …),
+    // or none at all when marking is off; the clicked one shows the list's direction.
+    for (int c = 0; c < lista.numColunas(); ++c)
+        lista.definirImagemCabecalho(c, marcar ? c : 0);
+    lista.definirImagemCabecalho(coluna,
+                                 lista.direcao() == Qt::AscendingOrder ? imagemAscendente : imagemDescendente);
     lista.marcarCabecalho(coluna, lista.direcao());
 }
 
@@ -54,16 +33,6 @@ void OrdenarLista(bool marcar, int imagemAscendente, int imagemDescendente, List
         lista.ordenar(coluna, direcao, tipo);
     }
     lista.viewport()->update();
-}
-
-int CompararNumero(const QString &a, const QString &b, Qt::SortOrder ordem)
-{
-    return sinal(numeroDe(a), numeroDe(b), ordem);
-}
-
-int CompararData(const QString &a, const QString &b, Qt::SortOrder ordem)
-{
-    return sinal(diaDe(a), diaDe(b), ordem);
 }
 
 QString TextoItemLista(const ListaView &lista, const QString &chave, int posicaoColuna)

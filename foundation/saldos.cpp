@@ -92,10 +92,11 @@ QString clausulaPeriodo(const PeriodoSaldo &p, Valores &valores)
             valores << p.fim;
         }
     } else if (!p.fim.isEmpty()) {
-        // Nothing is too old to count up to a day; an undated row is not after it either. Such a
-        // period takes most of the book: "+data" (same column rules) reads the table straight
-        // through rather than row by row in date order through the index.
-        c += QStringLiteral(" AND (data IS NULL OR +data <= ?)");
+        // Nothing is too old to count up to a day; a row without a date (none, or empty text) is
+        // not known to be up to it and does not count. Such a period takes most of the book:
+        // "+data" (same column rules) reads the table straight through rather than row by row in
+        // date order through the index.
+        c += QStringLiteral(" AND +data <> '' AND +data <= ?");
         valores << p.fim;
     }
     return c;

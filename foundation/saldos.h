@@ -10,7 +10,8 @@ namespace finvora {
 class Conexao;
 
 /// The days whose rows count in a balance: stored dates "yyyy/mm/dd", both bounds included.
-/// An empty bound is open; with no lower bound, rows without a date count too.
+/// An empty bound is open; with neither bound, rows without a date count too, with only an
+/// upper bound they do not.
 struct PeriodoSaldo
 {
     QString inicio;
@@ -20,7 +21,7 @@ struct PeriodoSaldo
     static PeriodoSaldo todos() { return {}; }
     /// From `inicio` to `fim`, both days included.
     static PeriodoSaldo entre(const QString &inicio, const QString &fim) { return {inicio, fim}; }
-    /// Everything up to and including `dia`, however old.
+    /// Everything dated up to and including `dia`, however old.
     static PeriodoSaldo ate(const QString &dia) { return {QString(), dia}; }
 };
 

@@ -1,6 +1,7 @@
 #include "mainwindow/comandosprincipal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -15,6 +16,9 @@
 #include "foundation/frmloginsoft.h"
 #include "foundation/janelaprincipal.h"
 #include "foundation/modbackup.h"
+#include "mainwindow/baixa.h"
+#include "mainwindow/frmprincipal.h"
+#include "mainwindow/impressaocontas.h"
 #include "mainwindow/opcoesprincipal.h"
 #include "platform/bd.h"
 
@@ -42,6 +46,10 @@ ComandoPrincipal programa(const char *nome, const char16_t *exe)
 }
 
 template <class W> void mostrar(Contexto &ctx) { ctx.mostrar<W>(); }
+
+template <Lado L, int K> void visao(Contexto &ctx) { VisualizarPeriodo(ctx, L, QString::fromUtf16(FiltrosVisao[K])); }
+template <Lado L> void baixa(Contexto &ctx) { EfetuarBaixa(ctx, L); }
+void imprimirContas(Contexto &ctx) { ImprimirContasPrincipal(ctx); }
 
 std::vector<ComandoPrincipal> montarComandos()
 {
@@ -166,6 +174,23 @@ std::vector<ComandoPrincipal> montarComandos()
         servico("cmdalterarb", u"alterarbanco"),
         servico("cmdremoverb", u"removerbanco"),
         servico("cmdsaldo", u"frmsaldodia"),
+        // Only on the lists' pop-up menus
+        local("popbaixapagar", baixa<Lado::Pagar>),
+        local("popbaixareceber", baixa<Lado::Receber>),
+        local("mnuimprimirdados", imprimirContas),
+        servico("mnuestbanco", u"frmdatabanco"),
+        local("popvistodospagar", visao<Lado::Pagar, 0>),
+        local("popvisdiapagar", visao<Lado::Pagar, 1>),
+        local("popvis7pagar", visao<Lado::Pagar, 2>),
+        local("mnuvis15pagar", visao<Lado::Pagar, 3>),
+        local("popvismespagar", visao<Lado::Pagar, 4>),
+        local("popvisanopagar", visao<Lado::Pagar, 5>),
+        local("popvistodosreceber", visao<Lado::Receber, 0>),
+        local("popvisdiareceber", visao<Lado::Receber, 1>),
+        local("mnuvis7receber", visao<Lado::Receber, 2>),
+        local("mnuvis15receber", visao<Lado::Receber, 3>),
+        local("mnuvismesreceber", visao<Lado::Receber, 4>),
+        local("mnuvisanoreceber", visao<Lado::Receber, 5>),
     };
 }
 
@@ -512,6 +537,22 @@ QStringList programaAcessorio(Contexto &ctx, QStringView programa)
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void VisualizarPeriodo(Contexto &ctx, Lado lado, const QString &filtro)
+{
+    frmprincipal *p = ctx.achar<frmprincipal>();
+    if (!p)
+        return;
+    // The text is put in place directly: the box's own choice handler does not run.
+    p->caixaFiltro(lado, PapelFiltro::Periodo)->setEditText(filtro);
+    if (lado == Lado::Pagar) {
+        p->salvartudopagar();
+        p->CarregarContasPagar();
+    } else {
+        p->salvartudoreceber();
+        p->CarregarContasReceber();
+    }
+}
 
 void mnusair_Click(Contexto &ctx)
 {

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <vector>
 
+#include "core/lado.h"
 #include "foundation/opcoes.h"
 
 namespace finvora {
@@ -86,6 +87,16 @@ QString enderecoPagina(Contexto &ctx, QStringView caminho);
 /// The program and arguments that stand in for "calc.exe" or "notepad.exe": the configured
 /// command, else the first known program found on PATH; empty when there is none.
 QStringList programaAcessorio(Contexto &ctx, QStringView programa);
+
+/// The period filter each view item of the lists' pop-up menus puts, the same on both sides, in
+/// the order of the items.
+inline constexpr const char16_t *FiltrosVisao[6] = {u"Todos os dados",   u"Apenas do dia",
+                                                    u"Ultimos 7 dias",   u"Ultimos 15 dias",
+                                                    u"Apenas deste mês", u"Apenas deste ano"};
+
+/// A view item of a list's pop-up menu: puts `filtro` into that list's period box, stores the
+/// list's six filters and reloads it.
+void VisualizarPeriodo(Contexto &ctx, Lado lado, const QString &filtro);
 
 // Commands of the foundation that the menus run.
 void mnusair_Click(Contexto &ctx);

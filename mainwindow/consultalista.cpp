@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/datas.h"
+#include "core/lancamento.h"
 #include "mainwindow/perfilprincipal.h"
 
 namespace finvora {
@@ -136,6 +137,15 @@ std::optional<Dinheiro> lerValor(QByteArrayView b)
 }
 
 /// Appends Dinheiro::formatar() of an amount ("1.234,56", "-5,00").
+/// The paid amount of a row: an empty field (only blanks, or none) is nothing paid, zero.
+std::optional<Dinheiro> lerPago(QByteArrayView b)
+{
+    for (const char ch : b)
+        if (!(ch == ' ' || (ch >= '\t' && ch <= '\r')))  // the blanks QString::trimmed drops
+            return lerValor(b);
+    return Dinheiro();
+}
+
 void acrescentarFormatado(QString &s, Dinheiro d)
 {
     const qint64 centavos = d.arredondado().bruto() / (Dinheiro::Escala / 100);
@@ -289,7 +299,7 @@ ConsultaLista montarConsulta(Lado lado, const FiltrosLista &f, const QDate &hoje
 
 void TotaisLista::somar(const QString &valor, const QString &pagoTexto, const QString &estatus)
 {
-    somar(Dinheiro::deTexto(valor), Dinheiro::deTexto(pagoTexto), estatus == u"Pendente");
+    somar(Dinheiro::deTexto(valor), lerPago(pagoTexto), estatus == u"Pendente");
 }
 
 void TotaisLista::somar(std::optional<Dinheiro> v, std::optional<Dinheiro> pg, bool estaPendente)
@@ -327,7 +337,8 @@ LinhaLista linhaDaLista(const CamposLinha &c)
 {
     const QLatin1Char espaco(' ');
     QString restante = c.moeda + espaco;
-    if (const auto v = Dinheiro::deTexto(c.valor), pg = Dinheiro::deTexto(c.pago); v && pg)
+    const auto pg = lerPago(c.pago);
+    if (const auto v = Dinheiro::deTexto(c.valor); v && pg)
         restante += (*v - *pg).arredondado().formatar();
     LinhaLista l;
     l.textos = QStringList{c.codigo,
@@ -337,7 +348,7 @@ LinhaLista linhaDaLista(const CamposLinha &c)
                            c.parte,
                            gravadaParaMostrada(c.vencimento),
                            celulaValor(c.moeda, c.valor),
-                           celulaValor(c.moeda, c.pago),
+                           pg ? c.moeda + espaco + pg->formatar() : celulaValor(c.moeda, c.pago),
                            restante,
                            c.estatus,
                            c.origem,
@@ -364,7 +375,7 @@ QString TextosRepetidos::texto(QByteArrayView b)
 LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRepetidos *repetidos)
 {
     const auto repetido = [repetidos](QByteArrayView b) { return repetidos ? repetidos->texto(b) : textoDe(b); };
-    const std::optional<Dinheiro> v = lerValor(c.valor), pg = lerValor(c.pago);
+    const std::optional<Dinheiro> v = lerValor(c.valor), pg = lerPago(c.pago);
     totais.somar(v, pg, std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente");
     QString restante;
     restante.reserve(c.moeda.size() + 1 + 24);

@@ -1,5 +1,6 @@
 #include "foundation/contexto.h"
 #include "foundation/modordenarlst.h"
+#include "mainwindow/comandosprincipal.h"
 #include "mainwindow/frmmenuspop.h"
 #include "mainwindow/frmprincipal.h"
 #include "platform/listaview.h"
@@ -32,9 +33,10 @@ void frmprincipal::ligarEventosListas()
     // The accounts list does not sort.
 }
 
-void frmprincipal::lstpagar_DblClick() { m_ctx.servicos.executar(u"alterarpagar"_s); }
-void frmprincipal::lstreceber_DblClick() { m_ctx.servicos.executar(u"alterarreceber"_s); }
-void frmprincipal::lstcaixabanco_DblClick() { m_ctx.servicos.executar(u"alterarbanco"_s); }
+// A double click runs the command of the tab's "Alterar" button, through the same guard.
+void frmprincipal::lstpagar_DblClick() { executarComando(m_ctx, u"cmdalterard"); }
+void frmprincipal::lstreceber_DblClick() { executarComando(m_ctx, u"cmdalterarr"); }
+void frmprincipal::lstcaixabanco_DblClick() { executarComando(m_ctx, u"cmdalterarb"); }
 
 void frmprincipal::lstpagar_MouseUp(const QPoint &posicao)
 {

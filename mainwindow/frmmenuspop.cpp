@@ -1,18 +1,14 @@
 #include "mainwindow/frmmenuspop.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <exception>
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
-#include "foundation/frmconfigsoft.h"
-#include "mainwindow/baixa.h"
-#include "mainwindow/frmprincipal.h"
-#include "mainwindow/impressaocontas.h"
+#include "foundation/icones.h"
+#include "mainwindow/comandosprincipal.h"
 
 namespace finvora {
 
@@ -31,15 +27,15 @@ struct SubmenuLado
     const char16_t *texto = nullptr;
 };
 
-/// An item of one side: its member, objectName, caption and the command it runs, or its own
-/// handler. A row without a name is a separator.
+/// An item of one side: its member, objectName, caption and the main window's command it runs
+/// (the menu, tab or toolbar command that does the same, else a row of its own). A row without
+/// a name is a separator.
 struct ItemLado
 {
     QAction *frmmenuspop::*membro = nullptr;
     const char *nome = nullptr;
     const char16_t *texto = nullptr;
-    const char16_t *servico = nullptr;
-    void (frmmenuspop::*clique)() = nullptr;
+    const char *comando = nullptr;
 };
 
 /// An item whose caption the builder gives: its member, objectName and command.
@@ -47,7 +43,7 @@ struct ItemPeriodo
 {
     QAction *frmmenuspop::*membro;
     const char *nome;
-    const char16_t *servico;
+    const char *comando;
 };
 
 /// "Relatório", "Gráfico" or "Estatística": a custom choice, then the day, the month and the
@@ -69,14 +65,11 @@ struct MenusLado
     MenuPeriodos relatorio, grafico, estatistica;
     SubmenuLado personalizar;  // receivables keep their views one level down; none on payables
     SubmenuLado visualizar;
-    ItemLado visoes[6];  // in the order of `FiltrosVisao`
+    ItemLado visoes[6];  // in the order of `FiltrosVisao` (comandosprincipal.h)
     QAction *frmmenuspop::*config;
     const char *nomeConfig;
 };
 
-// The period filter each view item puts, the same on both sides.
-constexpr const char16_t *FiltrosVisao[6] = {u"Todos os dados",   u"Apenas do dia",    u"Ultimos 7 dias",
-                                             u"Ultimos 15 dias", u"Apenas deste mês", u"Apenas deste ano"};
 constexpr const char16_t *TextosPeriodo[4] = {u"Personalizado", u"Do dia", u"Do mês", u"Do ano"};
 
 } // namespace
@@ -84,6 +77,7 @@ constexpr const char16_t *TextosPeriodo[4] = {u"Personalizado", u"Do dia", u"Do 
 frmmenuspop::frmmenuspop(Contexto &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(ctx)
 {
     setObjectName(u"frmmenuspop"_s);
+    icones::preparar();
     setWindowTitle(u"Menus"_s);
     montarLado(Lado::Pagar);
     montarLado(Lado::Receber);
@@ -112,28 +106,21 @@ QMenu *frmmenuspop::submenu(QMenu *menu, const char *nome, const QString &texto)
     return m;
 }
 
-QAction *frmmenuspop::item(QMenu *menu, const char *nome, const QString &texto, void (frmmenuspop::*acao)())
+QAction *frmmenuspop::comando(QMenu *menu, const char *nome, const QString &texto, const char *comando)
 {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QString::fromLatin1(nome));
-    connect(a, &QAction::triggered, this, acao);
+    // Through the main window's command rows: the same command, the same guard for its failures.
+    const QString c = QString::fromLatin1(comando);
+    a->setProperty("comando", c);
+    connect(a, &QAction::triggered, this, [this, c] { executarComando(m_ctx, c); });
     return a;
 }
 
-QAction *frmmenuspop::comando(QMenu *menu, const char *nome, const QString &texto, const QString &servico)
+QAction *frmmenuspop::visao(QMenu *menu, const char *nome, const QString &texto, const QString &filtro)
 {
-    QAction *a = menu->addAction(texto);
-    a->setObjectName(QString::fromLatin1(nome));
-    connect(a, &QAction::triggered, this, [this, servico] { m_ctx.servicos.executar(servico); });
-    return a;
-}
-
-QAction *frmmenuspop::visao(QMenu *menu, const char *nome, const QString &texto, Lado lado, const QString &filtro)
-{
-    QAction *a = menu->addAction(texto);
-    a->setObjectName(QString::fromLatin1(nome));
+    QAction *a = comando(menu, nome, texto, nome);
     a->setProperty(PropriedadeFiltro, filtro);
-    connect(a, &QAction::triggered, this, [this, lado, filtro] { visualizar(lado, filtro); });
     return a;
 }
 
@@ -147,47 +134,47 @@ void frmmenuspop::montarLado(Lado lado)
     using F = frmmenuspop;
     static const MenusLado tabela[2] = {
         {{&F::poppagar, "poppagar", u"contas a pagar"},
-         {{&F::popadicionarpagar, "popadicionarpagar", u"Adicionar despesa", u"adicionarpagar"},
-          {&F::popmultiplos, "popmultiplos", u"Adicionar multiplas despesas", u"multiplospagar"},
-          {&F::popalterarpagar, "popalterarpagar", u"Alterar despesa", u"alterarpagar"},
-          {&F::popremoverpagar, "popremoverpagar", u"Remover despesa", u"removerpagar"},
+         {{&F::popadicionarpagar, "popadicionarpagar", u"Adicionar despesa", "mnucaddespesas"},
+          {&F::popmultiplos, "popmultiplos", u"Adicionar multiplas despesas", "cmdmultiplosp"},
+          {&F::popalterarpagar, "popalterarpagar", u"Alterar despesa", "cmdalterard"},
+          {&F::popremoverpagar, "popremoverpagar", u"Remover despesa", "cmdremoverd"},
           {},
-          {&F::popadcentrocusto, "popadcentrocusto", u"Adicionar centro de custo", u"frmcentrocusto"},
+          {&F::popadcentrocusto, "popadcentrocusto", u"Adicionar centro de custo", "mnucentrocusto"},
           {}},
          {&F::mnurecadp, "mnurecadp", u"Recursos adicionais"},
-         {{&F::mnudesppagar, "mnudesppagar", u"Gerenciamento de despesas", u"frmgerenciamento/picdespesas"},
-          {&F::mnuprojecaopagar, "mnuprojecaopagar", u"Projeções e Metas", u"projecaopagar"},
-          {&F::mnucomparapagar, "mnucomparapagar", u"Comparativo entre meses e anos", u"compararpagar"},
-          {&F::pophistoricoforn, "pophistoricoforn", u"Histórico por fornecedor", u"frmfinforn"},
-          {&F::mnuordemserv1, "mnuordemserv1", u"Gerar Ordem de Serviço", u"frmordemserv"},
+         {{&F::mnudesppagar, "mnudesppagar", u"Gerenciamento de despesas", "mnugerendesp"},
+          {&F::mnuprojecaopagar, "mnuprojecaopagar", u"Projeções e Metas", "mnumetadesp"},
+          {&F::mnucomparapagar, "mnucomparapagar", u"Comparativo entre meses e anos", "mnucompdesp"},
+          {&F::pophistoricoforn, "pophistoricoforn", u"Histórico por fornecedor", "mnufinforn"},
+          {&F::mnuordemserv1, "mnuordemserv1", u"Gerar Ordem de Serviço", "mnuordemserv"},
           {},
-          {&F::mnuvermespagar, "mnuvermespagar", u"Visualizar contas por mês", u"frmpormes/pagar"},
-          {&F::mnuvencpormespagar, "mnuvencpormespagar", u"Visualizar vencimento por mês", u"frmvenpormes/pagar"},
+          {&F::mnuvermespagar, "mnuvermespagar", u"Visualizar contas por mês", "mnuviscontmespagar"},
+          {&F::mnuvencpormespagar, "mnuvencpormespagar", u"Visualizar vencimento por mês", "mnuvisvencpagar"},
           {},
-          {&F::popvencpagar, "popvencpagar", u"Vencimento do mês", u"vencmespagar"},
-          {&F::popbaixapagar, "popbaixapagar", u"Efetuar Baixa", nullptr, &F::popbaixapagar_Click},
-          {&F::mnpoprecebopagar, "mnpoprecebopagar", u"Imprimir recibo", u"recibopagar"}},
+          {&F::popvencpagar, "popvencpagar", u"Vencimento do mês", "mnuvencpagar"},
+          {&F::popbaixapagar, "popbaixapagar", u"Efetuar Baixa", "popbaixapagar"},
+          {&F::mnpoprecebopagar, "mnpoprecebopagar", u"Imprimir recibo", "cmdrecibod"}},
          {{&F::popretpagar, "popretpagar", u"Relatório"},
-          {{&F::popretperpagar, "popretperpagar", u"frmconfrelatorio/picpagar"},
-           {&F::popretdiapagar, "popretdiapagar", u"retdiapagar"},
-           {&F::popretmespagar, "popretmespagar", u"retmespagar"},
-           {&F::popretanopagar, "popretanopagar", u"retanopagar"}},
-          {&F::popretforn, "popretforn", u"Fornecedor", u"retfornecedor"},
-          {&F::popretcentrocusto, "popretcentrocusto", u"Centro de custo", u"frmconfrelatorio2/centrocusto"}},
+          {{&F::popretperpagar, "popretperpagar", "mnuretpagar"},
+           {&F::popretdiapagar, "popretdiapagar", "mnuretdiadesp"},
+           {&F::popretmespagar, "popretmespagar", "mnuretmesdespesas"},
+           {&F::popretanopagar, "popretanopagar", "mnuretanualdespesas"}},
+          {&F::popretforn, "popretforn", u"Fornecedor", "mnuretfornecedor"},
+          {&F::popretcentrocusto, "popretcentrocusto", u"Centro de custo", "mnuretcentrocusto"}},
          {{&F::popgrapagars, "popgrapagars", u"Gráfico"},
-          {{&F::popgrapagar, "popgrapagar", u"frmconfgrafico/picpagar"},
-           {&F::popgradiapagar, "popgradiapagar", u"gradiapagar"},
-           {&F::popgramespagar, "popgramespagar", u"gramespagar"},
-           {&F::popgranopagar, "popgranopagar", u"graanopagar"}},
+          {{&F::popgrapagar, "popgrapagar", "mnugrapagar"},
+           {&F::popgradiapagar, "popgradiapagar", "mnugradiadesp"},
+           {&F::popgramespagar, "popgramespagar", "mnugradespmes"},
+           {&F::popgranopagar, "popgranopagar", "mnugraanualdesp"}},
           {},  // no party nor centre on the charts
           {}},
          {{&F::popestpagara, "popestpagara", u"Estatística"},
-          {{&F::popestpagar, "popestpagar", u"estpagar"},
-           {&F::popestdiapagar, "popestdiapagar", u"estdiapagar"},
-           {&F::popestmespagar, "popestmespagar", u"estmespagar"},
-           {&F::popestanopagar, "popestanopagar", u"estanopagar"}},
-          {&F::popestforn, "popestforn", u"Fornecedor", u"estfornecedor"},
-          {&F::popestcentrocusto, "popestcentrocusto", u"Centro de custo", u"estplanopagar"}},
+          {{&F::popestpagar, "popestpagar", "mnuestpagar"},
+           {&F::popestdiapagar, "popestdiapagar", "mnuestdiadesp"},
+           {&F::popestmespagar, "popestmespagar", "mnuestmesdesp"},
+           {&F::popestanopagar, "popestanopagar", "mnuestanualdesp"}},
+          {&F::popestforn, "popestforn", u"Fornecedor", "mnuestforn"},
+          {&F::popestcentrocusto, "popestcentrocusto", u"Centro de custo", "mnuestplanopagar"}},
          {},
          {&F::popvisdados, "popvisdados", u"Visualizar dados"},
          {{&F::popvistodospagar, "popvistodospagar", u"Todos os dados (Padrão)"},
@@ -199,47 +186,47 @@ void frmmenuspop::montarLado(Lado lado)
          &F::popconfig1,
          "popconfig1"},
         {{&F::popreceber, "popreceber", u"Contas a receber"},
-         {{&F::popadicionarreceber, "popadicionarreceber", u"Adicionar receita", u"adicionarreceber"},
-          {&F::popmultiplosreceber, "popmultiplosreceber", u"Adicionar multiplas receitas", u"multiplosreceber"},
-          {&F::popalterarreceber, "popalterarreceber", u"Alterar receita", u"alterarreceber"},
-          {&F::popremoverreceber, "popremoverreceber", u"Remover receita", u"removerreceber"},
+         {{&F::popadicionarreceber, "popadicionarreceber", u"Adicionar receita", "mnucadrececeber"},
+          {&F::popmultiplosreceber, "popmultiplosreceber", u"Adicionar multiplas receitas", "cmdmultiplosr"},
+          {&F::popalterarreceber, "popalterarreceber", u"Alterar receita", "cmdalterarr"},
+          {&F::popremoverreceber, "popremoverreceber", u"Remover receita", "cmdremoverr"},
           {},
-          {&F::popadcentroluco, "popadcentroluco", u"Adicionar centro de lucro", u"frmcentrolucro"},
+          {&F::popadcentroluco, "popadcentroluco", u"Adicionar centro de lucro", "mnucentrolucro"},
           {}},
          {&F::mnurecadr, "mnurecadr", u"Recursos Adicionais"},
-         {{&F::mnugenrec, "mnugenrec", u"Gerenciamento de receitas", u"frmgerenciamento/piclucros"},
-          {&F::mnucomprec, "mnucomprec", u"Comparativo entre meses e anos", u"compararreceber"},
-          {&F::mnumetarec, "mnumetarec", u"Projeções e Metas", u"projecaoreceber"},
-          {&F::pophistoricocli, "pophistoricocli", u"Histórico de cliente", u"frmfincli"},
-          {&F::mnuordemserv2, "mnuordemserv2", u"Gerar Ordem de Serviço", u"frmordemserv"},
+         {{&F::mnugenrec, "mnugenrec", u"Gerenciamento de receitas", "mnugerenlucros"},
+          {&F::mnucomprec, "mnucomprec", u"Comparativo entre meses e anos", "mnucomprec"},
+          {&F::mnumetarec, "mnumetarec", u"Projeções e Metas", "mnumetarec"},
+          {&F::pophistoricocli, "pophistoricocli", u"Histórico de cliente", "mnufincli"},
+          {&F::mnuordemserv2, "mnuordemserv2", u"Gerar Ordem de Serviço", "mnuordemserv"},
           {},
-          {&F::mnuvermesrec, "mnuvermesrec", u"Visualizar contas por mês", u"frmpormes/receber"},
-          {&F::mnuvenpormesrec, "mnuvenpormesrec", u"Visualizar vencimentos por mês", u"frmvenpormes/receber"},
+          {&F::mnuvermesrec, "mnuvermesrec", u"Visualizar contas por mês", "mnuviscontmesreceber"},
+          {&F::mnuvenpormesrec, "mnuvenpormesrec", u"Visualizar vencimentos por mês", "mnuvisvencreceber"},
           {},
-          {&F::popvencmesreceber, "popvencmesreceber", u"Vencimento do mês", u"vencmesreceber"},
-          {&F::popbaixareceber, "popbaixareceber", u"Efetuar Baixa", nullptr, &F::popbaixareceber_Click},
-          {&F::popreciboreceber, "popreciboreceber", u"Imprimir recibo", u"reciboreceber"}},
+          {&F::popvencmesreceber, "popvencmesreceber", u"Vencimento do mês", "mnuvencreceber"},
+          {&F::popbaixareceber, "popbaixareceber", u"Efetuar Baixa", "popbaixareceber"},
+          {&F::popreciboreceber, "popreciboreceber", u"Imprimir recibo", "cmdrecibor"}},
          {{&F::popretrecebers, "popretrecebers", u"Relatório"},
-          {{&F::popretreceber, "popretreceber", u"frmconfrelatorio/picreceber"},
-           {&F::popretdiareceber, "popretdiareceber", u"retdiareceber"},
-           {&F::popmes, "popmes", u"retmesreceber"},
-           {&F::popanoreceber, "popanoreceber", u"retanoreceber"}},
-          {&F::retcliente, "retcliente", u"Cliente", u"retcliente"},
-          {&F::popretcentrolucro, "popretcentrolucro", u"Centro de lucro", u"frmconfrelatorio2/centrolucro"}},
+          {{&F::popretreceber, "popretreceber", "mnuretreceber"},
+           {&F::popretdiareceber, "popretdiareceber", "mnuretdialucros"},
+           {&F::popmes, "popmes", "mnuretmeslucros"},
+           {&F::popanoreceber, "popanoreceber", "mnuretanolucros"}},
+          {&F::retcliente, "retcliente", u"Cliente", "mnuretcliente"},
+          {&F::popretcentrolucro, "popretcentrolucro", u"Centro de lucro", "mnuretcentrolucro"}},
          {{&F::popgraficorecebers, "popgraficorecebers", u"Gráfico"},
-          {{&F::popgraficoreceber, "popgraficoreceber", u"frmconfgrafico/picreceber"},
-           {&F::popgradiareceber, "popgradiareceber", u"gradiareceber"},
-           {&F::popgramesreceber, "popgramesreceber", u"gramesreceber"},
-           {&F::popgraanoreceber, "popgraanoreceber", u"graanoreceber"}},
+          {{&F::popgraficoreceber, "popgraficoreceber", "mnugrareceber"},
+           {&F::popgradiareceber, "popgradiareceber", "mnugralucrosdia"},
+           {&F::popgramesreceber, "popgramesreceber", "mnugralucrosmes"},
+           {&F::popgraanoreceber, "popgraanoreceber", "mnugraabuallucros"}},
           {},  // no party nor centre on the charts
           {}},
          {{&F::popestrecebers, "popestrecebers", u"Estatística"},
-          {{&F::popestreceber, "popestreceber", u"estreceber"},
-           {&F::popestdiareceber, "popestdiareceber", u"estdiareceber"},
-           {&F::popestmesreceber, "popestmesreceber", u"estmesreceber"},
-           {&F::popestanoreceber, "popestanoreceber", u"estanoreceber"}},
-          {&F::popestcliente, "popestcliente", u"Cliente", u"estcliente"},
-          {&F::popestcentrolucro, "popestcentrolucro", u"Centro de lucro", u"estplanoreceber"}},
+          {{&F::popestreceber, "popestreceber", "mnuestreceber"},
+           {&F::popestdiareceber, "popestdiareceber", "mnuestdialucros"},
+           {&F::popestmesreceber, "popestmesreceber", "mnuestmeslucros"},
+           {&F::popestanoreceber, "popestanoreceber", "mnuestanuallucros"}},
+          {&F::popestcliente, "popestcliente", u"Cliente", "mnuestcli"},
+          {&F::popestcentrolucro, "popestcentrolucro", u"Centro de lucro", "mnuestplanoreceber"}},
          {&F::muperrec, "muperrec", u"Personalizar"},
          {&F::popvisdadosreceber, "popvisdadosreceber", u"Visualizar dados"},
          {{&F::popvistodosreceber, "popvistodosreceber", u"Todos os dados (Padrão)"},
@@ -259,17 +246,14 @@ void frmmenuspop::montarLado(Lado lado)
     const auto colocar = [this](QMenu *m, const ItemLado &i) {
         if (!i.nome)
             m->addSeparator();
-        else if (i.clique)
-            this->*i.membro = item(m, i.nome, QString::fromUtf16(i.texto), i.clique);
         else
-            this->*i.membro = comando(m, i.nome, QString::fromUtf16(i.texto), QString::fromUtf16(i.servico));
+            this->*i.membro = comando(m, i.nome, QString::fromUtf16(i.texto), i.comando);
     };
     const auto periodos = [&](QMenu *pai, const MenuPeriodos &p) {
         QMenu *m = abrir(pai, p.menu);
         for (int k = 0; k < 4; ++k) {
             const ItemPeriodo &i = p.periodos[k];
-            this->*i.membro =
-                comando(m, i.nome, QString::fromUtf16(TextosPeriodo[k]), QString::fromUtf16(i.servico));
+            this->*i.membro = comando(m, i.nome, QString::fromUtf16(TextosPeriodo[k]), i.comando);
             if (k == 0)
                 m->addSeparator();
         }
@@ -298,11 +282,11 @@ void frmmenuspop::montarLado(Lado lado)
     QMenu *v = abrir(t.personalizar.nome ? abrir(m, t.personalizar) : m, t.visualizar);
     for (int k = 0; k < 6; ++k) {
         const ItemLado &i = t.visoes[k];
-        this->*i.membro = visao(v, i.nome, QString::fromUtf16(i.texto), lado, QString::fromUtf16(FiltrosVisao[k]));
+        this->*i.membro = visao(v, i.nome, QString::fromUtf16(i.texto), QString::fromUtf16(FiltrosVisao[k]));
     }
     m->addSeparator();
 
-    this->*t.config = item(m, t.nomeConfig, u"Configurações do software"_s, &frmmenuspop::popconfig_Click);
+    this->*t.config = comando(m, t.nomeConfig, u"Configurações do software"_s, "mnuconfigsoft");
 
     if (lado == Lado::Pagar)
         colocarIconesPagar();
@@ -310,33 +294,28 @@ void frmmenuspop::montarLado(Lado lado)
 
 void frmmenuspop::colocarIconesPagar()
 {
-    // Icons beside the main payables items, as the design has them; the receivables menu has none.
-    const std::pair<QAction *, QStyle::StandardPixmap> icones[] = {
-        {popadicionarpagar, QStyle::SP_FileIcon},        {popmultiplos, QStyle::SP_FileDialogNewFolder},
-        {popalterarpagar, QStyle::SP_FileDialogDetailedView}, {popremoverpagar, QStyle::SP_TrashIcon},
-        {popadcentrocusto, QStyle::SP_DirIcon},          {popretforn, QStyle::SP_FileDialogListView},
-        {popgrapagar, QStyle::SP_FileDialogInfoView},    {popestpagar, QStyle::SP_FileDialogContentsView},
-        {popestforn, QStyle::SP_FileDialogListView}};
-    for (const auto &[acao, icone] : icones)
-        acao->setIcon(style()->standardIcon(icone));
-    popretpagar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    popgrapagars->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    popestpagara->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // Icons beside the main payables items, as the design has them: each the icon of the
+    // command it runs; the receivables and accounts menus have none.
+    for (QAction *a : {popadicionarpagar, popmultiplos, popalterarpagar, popremoverpagar, popadcentrocusto,
+                       popretforn, popgrapagar, popestpagar, popestforn})
+        a->setIcon(icones::doComando(a->property("comando").toString()));
+    for (QMenu *m : {popretpagar, popgrapagars, popestpagara})
+        m->setIcon(icones::doComando(m->objectName()));
 }
 
 void frmmenuspop::montarCaixa()
 {
     popcaixa = submenu(nullptr, "popcaixa", u"Caixa"_s);
     QMenu *m = popcaixa;
-    popadicionarcaixa = comando(m, "popadicionarcaixa", u"Adicionar"_s, u"adicionarbanco"_s);
-    popalterarcaixa = comando(m, "popalterarcaixa", u"Alterar"_s, u"alterarbanco"_s);
-    popremovercaixa = comando(m, "popremovercaixa", u"Remover"_s, u"removerbanco"_s);
+    popadicionarcaixa = comando(m, "popadicionarcaixa", u"Adicionar"_s, "mnucadbancos");
+    popalterarcaixa = comando(m, "popalterarcaixa", u"Alterar"_s, "cmdalterarb");
+    popremovercaixa = comando(m, "popremovercaixa", u"Remover"_s, "cmdremoverb");
     m->addSeparator();
-    mnuimprimirdados = item(m, "mnuimprimirdados", u"Imprimir dados"_s, &frmmenuspop::mnuimprimirdados_Click);
-    mnuextrato = comando(m, "mnuextrato", u"Extrato bancário"_s, u"frmconfextrato"_s);
+    mnuimprimirdados = comando(m, "mnuimprimirdados", u"Imprimir dados"_s, "mnuimprimirdados");
+    mnuextrato = comando(m, "mnuextrato", u"Extrato bancário"_s, "mnuextrato");
     m->addSeparator();
-    mnuestbanco = comando(m, "mnuestbanco", u"Estatística por período"_s, u"frmdatabanco"_s);
-    mnusaldobanco = comando(m, "mnusaldobanco", u"Saldo no dia definido"_s, u"frmsaldodia"_s);
+    mnuestbanco = comando(m, "mnuestbanco", u"Estatística por período"_s, "mnuestbanco");
+    mnusaldobanco = comando(m, "mnusaldobanco", u"Saldo no dia definido"_s, "cmdsaldo");
 }
 
 QMenu *frmmenuspop::menu(ListaPrincipal lista) const
@@ -353,42 +332,6 @@ void frmmenuspop::popup(ListaPrincipal lista, const QPoint &posicaoGlobal)
 {
     if (QMenu *m = menu(lista))
         m->popup(posicaoGlobal);
-}
-
-void frmmenuspop::popconfig_Click()
-{
-    m_ctx.mostrar<frmconfigsoft>();
-}
-
-void frmmenuspop::popbaixapagar_Click()
-{
-    EfetuarBaixa(m_ctx, Lado::Pagar);
-}
-
-void frmmenuspop::popbaixareceber_Click()
-{
-    EfetuarBaixa(m_ctx, Lado::Receber);
-}
-
-void frmmenuspop::mnuimprimirdados_Click()
-{
-    ImprimirContasPrincipal(m_ctx);
-}
-
-void frmmenuspop::visualizar(Lado lado, const QString &filtro)
-{
-    frmprincipal *p = m_ctx.achar<frmprincipal>();
-    if (!p)
-        return;
-    // The text is put in place directly: the box's own choice handler does not run.
-    p->caixaFiltro(lado, PapelFiltro::Periodo)->setEditText(filtro);
-    if (lado == Lado::Pagar) {
-        p->salvartudopagar();
-        p->CarregarContasPagar();
-    } else {
-        p->salvartudoreceber();
-        p->CarregarContasReceber();
-    }
 }
 
 } // namespace finvora

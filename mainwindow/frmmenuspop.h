@@ -66,18 +66,11 @@ private:
     void montarLado(Lado lado);
     void colocarIconesPagar();
     void montarCaixa();
-    QAction *item(QMenu *menu, const char *nome, const QString &texto, void (frmmenuspop::*acao)());
-    QAction *comando(QMenu *menu, const char *nome, const QString &texto, const QString &servico);
-    QAction *visao(QMenu *menu, const char *nome, const QString &texto, Lado lado, const QString &filtro);
+    /// An item that runs a command of the main window's rows.
+    QAction *comando(QMenu *menu, const char *nome, const QString &texto, const char *comando);
+    /// A view item: its own row puts `filtro` into its list's period box.
+    QAction *visao(QMenu *menu, const char *nome, const QString &texto, const QString &filtro);
     QMenu *submenu(QMenu *menu, const char *nome, const QString &texto);
-
-    void popconfig_Click();
-    void popbaixapagar_Click();
-    void popbaixareceber_Click();
-    void mnuimprimirdados_Click();
-    /// A view item: puts the filter text into the list's period box, stores the six filters and
-    /// reloads that list.
-    void visualizar(Lado lado, const QString &filtro);
 
     Contexto &m_ctx;
 };

@@ -23,6 +23,7 @@
 #include "foundation/frmdica.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
+#include "foundation/icones.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/carregarcontas.h"
 #include "mainwindow/comandosprincipal.h"
@@ -65,6 +66,7 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     // The design's client area: 15120 × 10665 twips.
     resize(ListaView::twipsParaPixels(15120), ListaView::twipsParaPixels(10665));
 
+    icones::preparar();
     montarMenus();
     tbrbarra = new QToolBar(this);
     tbrbarra->setObjectName(u"tbrbarra"_s);
@@ -73,16 +75,28 @@ frmprincipal::frmprincipal(Contexto &ctx, QWidget *parent) : QMainWindow(parent)
     addToolBar(Qt::TopToolBarArea, tbrbarra);
 
     montarAbas();
+    imgbarra = icones::imagensCabecalho();
+    lstpagar->definirImagensCabecalho(imgbarra);
+    lstreceber->definirImagensCabecalho(imgbarra);
     ligarEventosListas();
     montarComandos(m_ctx, *this);  // the menu tree, the toolbar keys and the tab buttons
 
     statusbar = new QStatusBar(this);
     statusbar->setObjectName(u"statusbar"_s);
     setStatusBar(statusbar);
+    // The welcome line is a permanent part of the bar: the tips a menu shows as the pointer
+    // crosses it come and go beside it and never wipe it.
+    lblstatus = new QLabel(statusbar);
+    lblstatus->setObjectName(u"lblstatus"_s);
+    statusbar->addPermanentWidget(lblstatus, 1);
 
     m_ctx.servicos.principal = this;
     m_ctx.janelas.definirPrincipal(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmprincipal::janelaEmFoco);
+    // Logging off the desktop session closes the program without closing its windows: the
+    // session asks the program to keep its data first, and that is when the layout is kept.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &frmprincipal::sessaoEncerrando);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &frmprincipal::sessaoEncerrando);
 }
 
 frmprincipal::~frmprincipal()
@@ -342,7 +356,7 @@ void frmprincipal::Form_Load()
     CarregarDados();
     XTab->setCurrentIndex(abas::Pagar);
     VerificarDica();
-    statusbar->showMessage(u"Seja bem vindo ao software   -   "_s + dataLonga(m_ctx.relogio.hoje()));
+    lblstatus->setText(u"Seja bem vindo ao software   -   "_s + dataLonga(m_ctx.relogio.hoje()));
 
     mnuatualizarsaldo->setChecked(opcoes::AtualizarSaldo.ler(m_ctx.config) != u"0"_s);
     const bool desligada = opcoes::ExibirPrincipal.ler(m_ctx.config) == u"0"_s;
@@ -477,6 +491,13 @@ void frmprincipal::closeEvent(QCloseEvent *evento)
         m_ctx.janelas.descarregar(login);  // unloading the login unloads the rest and ends the program
     else
         encerrarPrograma(m_ctx);
+}
+
+void frmprincipal::sessaoEncerrando()
+{
+    // A window already closing has written the layout, and its lists may be gone.
+    if (!m_fechando && m_carregada)
+        SalvarColuna();
 }
 
 // ---------------------------------------------------------------------------------------------

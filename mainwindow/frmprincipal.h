@@ -1,4 +1,6 @@
 #pragma once
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <array>
 
@@ -88,7 +90,9 @@ public:
         *cmdrecibor, *cmdprojecoesr;
     QPushButton *cmdadicionarb, *cmdalterarb, *cmdremoverb, *cmdextrato, *cmdsaldo;
     QStatusBar *statusbar;
+    QLabel *lblstatus;  // the status bar's one line of text
     QLabel *picprincipal;
+    QList<QIcon> imgbarra;  // the entry lists' header images: one per column, then 12 and 13 the sort marks
     QMenu *mnuprincipal, *mnugenlogin, *mnuexibir;
     QAction *mnulogininiciar, *mnualertavenc, *mnudicadia, *mnuiniciar, *mnuexibirprincipal, *mnuatualizarsaldo;
 
@@ -119,6 +123,8 @@ private:
     void salvarFiltros(Lado lado);
     void lerLoginInicia(bool desmarcarSeNao);
     void janelaEmFoco(QWindow *janela);
+    /// The desktop session ends (logging off) or the program quits without closing this window.
+    void sessaoEncerrando();
 
     // List appearance (aparencia.cpp).
     void PintarListras(ListaView &lista, const QColor &cor1, const QColor &cor2);

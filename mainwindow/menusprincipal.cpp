@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "foundation/contexto.h"
+#include "foundation/icones.h"
 #include "mainwindow/comandosprincipal.h"
 #include "mainwindow/frmprincipal.h"
 
@@ -54,6 +55,15 @@ const std::vector<BotaoBarra> &botoesBarra()
 
 QString texto(const char16_t *t) { return t ? QString::fromUtf16(t) : QString(); }
 
+// The command a toolbar key runs ("" for none).
+const char *comandoDaTecla(const std::vector<TeclaBarra> &teclas, const char16_t *tecla)
+{
+    for (const TeclaBarra &t : teclas)
+        if (QStringView(t.tecla) == QStringView(tecla))
+            return t.comando;
+    return "";
+}
+
 // A menu the window already holds (the option items hang on some) keeps its object and its
 // items; it only takes its place and order from the table.
 QMenu *menuDe(frmprincipal &janela, const ItemMenu &item)
@@ -79,6 +89,7 @@ QAction *itemDe(Contexto &ctx, frmprincipal &janela, const ItemMenu &item)
         a->setObjectName(nome);
     }
     a->setText(texto(item.legenda));
+    a->setIcon(icones::doComando(nome));  // the options, which show a mark, have none
     if (item.atalho.key() != Qt::Key_unknown && item.atalho.toCombined() != 0)
         a->setShortcut(QKeySequence(item.atalho));
     Contexto *c = &ctx;
@@ -128,6 +139,8 @@ void montarBarra(Contexto &ctx, frmprincipal &janela)
         QAction *face = barra->addAction(texto(b.legenda));
         face->setObjectName(QString::fromLatin1(b.objeto));
         face->setData(texto(b.tecla));
+        face->setIcon(icones::doComando(b.tecla ? QString::fromLatin1(comandoDaTecla(teclasBarra(), b.tecla))
+                                                : QString::fromLatin1(b.objeto)));
         QObject::connect(face, &QAction::triggered, &janela,
                          [c, face] { tbrbarra_ButtonClick(*c, face->data().toString()); });
         if (b.itens.empty())
@@ -138,6 +151,7 @@ void montarBarra(Contexto &ctx, frmprincipal &janela)
             QAction *a = menu->addAction(texto(i.legenda));
             a->setObjectName(QStringLiteral("tbr") + texto(i.tecla));
             a->setData(texto(i.tecla));
+            a->setIcon(icones::doComando(QString::fromLatin1(comandoDaTecla(teclasMenuBarra(), i.tecla))));
             QObject::connect(a, &QAction::triggered, &janela,
                              [c, a] { tbrbarra_ButtonMenuClick(*c, a->data().toString()); });
         }
@@ -152,8 +166,11 @@ void ligarBotoes(Contexto &ctx, frmprincipal &janela)
     Contexto *c = &ctx;
     for (const BotaoAba &b : botoesAbas()) {
         const QString nome = QString::fromLatin1(b.botao);
-        if (auto *botao = janela.findChild<QPushButton *>(nome))
+        if (auto *botao = janela.findChild<QPushButton *>(nome)) {
+            if (const ComandoPrincipal *comando = comandoPrincipal(nome))
+                botao->setIcon(icones::doComando(QString::fromLatin1(comando->nome)));
             QObject::connect(botao, &QPushButton::clicked, &janela, [c, nome] { executarComando(*c, nome); });
+        }
     }
 }
 

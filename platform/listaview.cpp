@@ -220,7 +220,27 @@ QVariant ModeloLista::headerData(int secao, Qt::Orientation orientacao, int pape
         return m_colunas[secao].titulo;
     if (papel == Qt::TextAlignmentRole)
         return QVariant::fromValue(m_colunas[secao].alinhamento | Qt::AlignVCenter);
+    if (papel == Qt::DecorationRole) {
+        const int i = m_colunas[secao].imagem;
+        if (i >= 1 && i <= m_imagens.size())
+            return m_imagens[i - 1];
+    }
     return {};
+}
+
+void ModeloLista::definirImagens(QList<QIcon> imagens)
+{
+    m_imagens = std::move(imagens);
+    if (!m_colunas.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_colunas.size()) - 1);
+}
+
+void ModeloLista::definirImagemColuna(int c, int imagem)
+{
+    if (c < 0 || c >= m_colunas.size() || m_colunas[c].imagem == imagem)
+        return;
+    m_colunas[c].imagem = imagem;
+    emit headerDataChanged(Qt::Horizontal, c, c);
 }
 
 void ModeloLista::definirColunas(QList<ColunaLista> colunas)
@@ -587,6 +607,21 @@ void ListaView::manterOrdenada(int coluna, Qt::SortOrder direcao)
     m_direcaoPropria = direcao;
     if (m_colunaPropria >= 0)
         m_modelo->ordenar(m_colunaPropria, direcao, TipoOrdem::Texto);
+}
+
+void ListaView::definirImagensCabecalho(const QList<QIcon> &imagens)
+{
+    m_modelo->definirImagens(imagens);
+}
+
+void ListaView::definirImagemCabecalho(int coluna, int imagem)
+{
+    m_modelo->definirImagemColuna(coluna, imagem);
+}
+
+int ListaView::imagemCabecalho(int coluna) const
+{
+    return coluna >= 0 && coluna < numColunas() ? m_modelo->colunas()[coluna].imagem : 0;
 }
 
 void ListaView::marcarCabecalho(int coluna, Qt::SortOrder direcao)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QStringList>
 #include <QTreeView>
@@ -19,6 +20,8 @@ struct ColunaLista
     Qt::Alignment alinhamento = Qt::AlignLeft;
     /// The column's kind tag: "1" whole numbers, "2" dates, "3" amounts of money, anything else text.
     QString tag;
+    /// The header's picture: its number in the list's header image list (from 1); 0 is none.
+    int imagem = 0;
 
     static constexpr const char *TagNumero = "1";
     static constexpr const char *TagData = "2";
@@ -58,6 +61,9 @@ public:
     int adicionarColuna(const ColunaLista &coluna);
     void alterarColuna(int c, const ColunaLista &coluna);
     const QList<ColunaLista> &colunas() const { return m_colunas; }
+    /// The header image list, numbered from 1, and the image of one header (0: none).
+    void definirImagens(QList<QIcon> imagens);
+    void definirImagemColuna(int c, int imagem);
 
     void substituir(std::vector<LinhaLista> linhas);  // one reset
     int adicionar(LinhaLista linha);                   // one appended row
@@ -72,6 +78,7 @@ public:
 
 private:
     QList<ColunaLista> m_colunas;
+    QList<QIcon> m_imagens;
     std::vector<LinhaLista> m_linhas;
 };
 
@@ -133,6 +140,12 @@ public:
     /// Keeps the rows in text order by `coluna` from now on, also after later fills (-1 switches it off).
     void manterOrdenada(int coluna, Qt::SortOrder direcao);
     bool ordenadaPorSiMesma() const { return m_colunaPropria >= 0; }
+    /// The images the column headers can show, numbered from 1 (the design's image list).
+    void definirImagensCabecalho(const QList<QIcon> &imagens);
+    /// Shows image `imagem` of that list on a column's header; 0, or a number the list does not
+    /// hold, shows none.
+    void definirImagemCabecalho(int coluna, int imagem);
+    int imagemCabecalho(int coluna) const;
     /// Marks a header with the direction of the sort (-1 removes the mark).
     void marcarCabecalho(int coluna, Qt::SortOrder direcao);
     int colunaMarcada() const { return m_colunaMarcada; }

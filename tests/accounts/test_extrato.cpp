@@ -150,6 +150,19 @@ TEST_F(ExtratoBancario, ColunasDasListas)
     EXPECT_EQ(j->lstreceber->texto(1, 6), u"€ 1.000,00"_s);
 }
 
+TEST_F(ExtratoBancario, ValorIlegivelApareceComoGravadoESomaNada)
+{
+    m.conta(QStringLiteral("Caixa"));
+    m.lancamento({.data = u"2026/12/05"_s, .origem = u"Caixa"_s, .valor = u"abc"_s, .descricao = u"ilegível"_s});
+    m.lancamento({.data = u"2026/12/06"_s, .origem = u"Caixa"_s, .valor = u"1.234,5"_s, .descricao = u"legível"_s});
+    frmextrato *j = visualizar(u"Caixa"_s, {2026, 12, 1}, {2026, 12, 31});
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->lstpagar->numLinhas(), 2);
+    EXPECT_EQ(j->lstpagar->texto(0, 6), u"R$ abc"_s);
+    EXPECT_EQ(j->lstpagar->texto(1, 6), u"R$ 1.234,50"_s);
+    EXPECT_EQ(j->lbldespesa->text(), u"R$ 1.234,50"_s);
+}
+
 TEST_F(ExtratoBancario, ConfiguracaoListaContasERecusaDigitacao)
 {
     livro();

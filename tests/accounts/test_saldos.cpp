@@ -43,6 +43,11 @@ const Caso casos[] = {
      u"-100", u"0", u"-100", u"0", u"0", u"0"},
     {"despesa_de_1999_conta_ate_o_dia", Onde::Pagar, u"1999/12/31", u"Concluído", u"", u"Conta A", u"", u"100,00",
      u"-100", u"0", u"-100", u"0", u"0", u"0"},
+    // A row without a date counts in the current balance, never up to a day nor in a period.
+    {"despesa_sem_data", Onde::Pagar, u"", u"Concluído", u"", u"Conta A", u"", u"100,00",
+     u"-100", u"0", u"0", u"0", u"0", u"0"},
+    {"deposito_sem_data", Onde::Bancario, u"", u"Concluído", u"Depósito", u"Conta A", u"", u"40,00",
+     u"40", u"0", u"0", u"0", u"0", u"0"},
     {"primeiro_dia_do_periodo", Onde::Pagar, u"2026/12/01", u"Concluído", u"", u"Conta A", u"", u"100,00",
      u"-100", u"-100", u"-100", u"0", u"0", u"0"},
     {"o_proprio_dia", Onde::Pagar, u"2026/12/17", u"Concluído", u"", u"Conta A", u"", u"100,00",

@@ -142,8 +142,9 @@ TEST_P(FrmEditar, OutraLinhaComODialogoAbertoRecarregaOMesmoDialogo)
     EXPECT_EQ(achar<QLabel>(*d, "lblcodigo")->text(), QString::number(b));
     EXPECT_EQ(achar<QComboBox>(*d, "txtdescricao")->currentText(), QStringLiteral("Segunda"));
     EXPECT_EQ(achar<QComboBox>(*d, "cboorigem")->currentText(), QStringLiteral("-"));
+    // An empty paid amount is nothing paid yet: the box shows what is stored, the rest is all.
     EXPECT_EQ(achar<QLineEdit>(*d, "TXTPAGO")->text(), QString());
-    EXPECT_EQ(achar<QLineEdit>(*d, "txtrestante")->text(), QString());
+    EXPECT_EQ(achar<QLineEdit>(*d, "txtrestante")->text(), QStringLiteral("1.000,00"));
 }
 
 TEST_P(FrmEditar, RequeridosEInvalidos)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 
 #include "foundation/modordenarlst.h"
 #include "platform/listaview.h"
@@ -106,16 +108,67 @@ TEST(OrdenarLista, ColunaInexistenteNaoFazNada)
     EXPECT_EQ(l.colunaMarcada(), -1);
 }
 
-TEST(CompararCelulas, NumerosEm64BitsEDatasComODiaPrimeiro)
+TEST(OrdenarLista, NumerosEm64BitsEDatasComODiaPrimeiro)
 {
-    EXPECT_LT(CompararNumero(u"9"_s, u"10"_s), 0);
-    EXPECT_GT(CompararNumero(u"9"_s, u"10"_s, Qt::DescendingOrder), 0);
-    EXPECT_LT(CompararNumero(u"2147483647"_s, u"5000000000"_s), 0);
-    EXPECT_EQ(CompararNumero(u""_s, u"0"_s), 0);
-    EXPECT_LT(CompararData(u"10/12/2023"_s, u"05/02/2024"_s), 0);
-    EXPECT_GT(CompararData(u"05/03/2024"_s, u"04/05/2023"_s), 0);
-    EXPECT_LT(CompararData(u""_s, u"01/01/1900"_s), 0);
-    EXPECT_EQ(CompararData(u"05/03/2024"_s, u"05/03/2024"_s, Qt::DescendingOrder), 0);
+    // The comparisons the header click sorts with: whole numbers beyond 32 bits, dates day
+    // first, an empty cell as 0 and as the earliest date; equal cells keep their order.
+    ListaView l;
+    l.definirColunas({{u"Número"_s, 1440, Qt::AlignRight, u"1"_s}, {u"Data"_s, 1440, Qt::AlignLeft, u"2"_s},
+                      {u"Chave"_s, 1440, Qt::AlignLeft, {}}});
+    l.preencher({LinhaLista{{u"5000000000"_s, u"05/03/2024"_s, u"a"_s}, u"a"_s, {}},
+                 LinhaLista{{u""_s, u"04/05/2023"_s, u"b"_s}, u"b"_s, {}},
+                 LinhaLista{{u"2147483647"_s, u""_s, u"c"_s}, u"c"_s, {}},
+                 LinhaLista{{u"-3"_s, u"05/03/2024"_s, u"d"_s}, u"d"_s, {}}});
+    const auto chaves = [&] {
+        QString r;
+        for (int i = 0; i < l.numLinhas(); ++i)
+            r += l.texto(i, 2);
+        return r;
+    };
+    OrdenarLista(true, 12, 13, l, 0);  // descending
+    EXPECT_EQ(chaves(), u"acbd"_s);
+    OrdenarLista(true, 12, 13, l, 0);  // ascending
+    EXPECT_EQ(chaves(), u"dbca"_s);
+    OrdenarLista(true, 12, 13, l, 1);  // descending: 05/03/2024 (twice, in their order), then 2023, then none
+    EXPECT_EQ(chaves(), u"dabc"_s);
+    OrdenarLista(true, 12, 13, l, 1);  // ascending
+    EXPECT_EQ(chaves(), u"cbda"_s);
+}
+
+TEST(OrdenarLista, ImagensDosCabecalhos)
+{
+    // Marking on: every header but the first shows the image of its place; the clicked one the
+    // image of the list's new direction. Marking off: only the clicked one shows an image.
+    ListaView l;
+    for (int c = 0; c < 5; ++c)
+        l.adicionarColuna(u"C%1"_s.arg(c));
+    OrdenarLista(true, 12, 13, l, 2);
+    EXPECT_EQ(l.direcao(), Qt::DescendingOrder);
+    const int marcado[] = {0, 1, 13, 3, 4};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(l.imagemCabecalho(c), marcado[c]) << c;
+    OrdenarLista(true, 12, 13, l, 2);
+    EXPECT_EQ(l.imagemCabecalho(2), 12);
+    OrdenarLista(true, 12, 13, l, 4);
+    EXPECT_EQ(l.imagemCabecalho(2), 2);
+    EXPECT_EQ(l.imagemCabecalho(4), 13);
+
+    OrdenarLista(false, 12, 13, l, 1);
+    const int desmarcado[] = {0, 12, 0, 0, 0};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(l.imagemCabecalho(c), desmarcado[c]) << c;
+
+    // The header shows the picture of its number from the list's images; none beyond them.
+    QPixmap p(16, 16);
+    p.fill(Qt::red);
+    QList<QIcon> imagens;
+    for (int i = 0; i < 13; ++i)
+        imagens << QIcon(p);
+    l.definirImagensCabecalho(imagens);
+    EXPECT_FALSE(l.model()->headerData(1, Qt::Horizontal, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(l.model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
+    l.definirImagensCabecalho(imagens.mid(0, 5));
+    EXPECT_FALSE(l.model()->headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
 }
 
 TEST(TextoItemLista, CelulaPelaChaveEPosicao)

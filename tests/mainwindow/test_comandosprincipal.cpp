@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <set>
 
 #include "bancoteste.h"
+#include "principalteste.h"
 #include "foundation/frmdica.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
@@ -359,6 +361,24 @@ const Caso casos[] = {
     {"mnuexibirprincipal", "marca mnuexibirprincipal 1"},
     {"mnubloquearsoft", "criada frmloginsoft"},
     {"mnusair", "encerrar"},
+    // Only on the lists' pop-up menus; with no row selected and nothing to print they show
+    // nothing (their own tests are the pop-up menus').
+    {"popbaixapagar", ""},
+    {"popbaixareceber", ""},
+    {"mnuimprimirdados", ""},
+    {"mnuestbanco", "servico frmdatabanco"},
+    {"popvistodospagar", ""},
+    {"popvisdiapagar", ""},
+    {"popvis7pagar", ""},
+    {"mnuvis15pagar", ""},
+    {"popvismespagar", ""},
+    {"popvisanopagar", ""},
+    {"popvistodosreceber", ""},
+    {"popvisdiareceber", ""},
+    {"mnuvis7receber", ""},
+    {"mnuvis15receber", ""},
+    {"mnuvismesreceber", ""},
+    {"mnuvisanoreceber", ""},
 };
 
 std::string esperado(const Caso &c, const Ambiente &amb)
@@ -503,9 +523,21 @@ TEST_F(ComandosPrincipal, SemSiteNemProgramaNadaAcontece)
     opcoes::Site.gravar(amb.config, QString());
     opcoes::ProgramaCalculadora.gravar(amb.config, QString());
     qputenv("PATH", amb.arquivo(u"vazio"_s).toUtf8());
-    for (const char *c : {"mnusuporte", "mnutavrixstudio", "mnucalc", "mnunotepad"})
+    // The main window stays as it was: shown, in its state, on its tab, with no other window.
+    mostrarPrincipal(ctx, false);
+    principal->XTab->setCurrentIndex(abas::Receber);
+    processar();
+    const QRect geometria = principal->geometry();
+    const Qt::WindowStates estado = principal->windowState();
+    for (const char *c : {"mnusuporte", "mnutavrixstudio", "mnucalc", "mnunotepad"}) {
         EXPECT_EQ(executar(QString::fromLatin1(c)), (QString()).toStdString()) << c;
-    EXPECT_FALSE(principal->isHidden() && principal->isVisible());
+        processar();
+        EXPECT_TRUE(principal->isVisible()) << c;
+        EXPECT_EQ(principal->windowState(), estado) << c;
+        EXPECT_EQ(principal->geometry(), geometria) << c;
+        EXPECT_EQ(principal->XTab->currentIndex(), abas::Receber) << c;
+        EXPECT_EQ(amb.janelas.carregadas(), QList<QWidget *>{principal}) << c;
+    }
 
     // A program that cannot start shows nothing either.
     opcoes::ProgramaCalculadora.gravar(amb.config, u"kcalc"_s);

@@ -73,11 +73,13 @@ TEST(TotaisDaLista, SomaEmPontoFixoComARegraDoEstatus)
     t.somar(u"100,00"_s, u"100,00"_s, u"Concluído"_s);
     t.somar(u"50,00"_s, u"10,00"_s, u"pendente"_s);       // lower case: counts as not pending
     t.somar(u"0,10"_s, u"00,00"_s, u"Pendente"_s);
-    t.somar(u"0,20"_s, u""_s, u"Pendente"_s);             // unreadable paid: total only
+    t.somar(u"0,20"_s, u""_s, u"Pendente"_s);             // empty paid: nothing paid, all pending
+    t.somar(u"0,40"_s, u"xyz"_s, u"Pendente"_s);          // unreadable paid: total only
     t.somar(u"abc"_s, u"5,00"_s, u"Concluído"_s);         // unreadable value: paid still counts
-    EXPECT_EQ(t.linhas, 6);
-    EXPECT_EQ(t.total, Dinheiro::deCentavos(123456 + 10000 + 5000 + 10 + 20));
-    EXPECT_EQ(t.pendente, Dinheiro::deCentavos(100000 + 10));
+    t.somar(u"3,00"_s, u""_s, u"Concluído"_s);            // empty paid adds nothing paid
+    EXPECT_EQ(t.linhas, 8);
+    EXPECT_EQ(t.total, Dinheiro::deCentavos(123456 + 10000 + 5000 + 10 + 20 + 40 + 300));
+    EXPECT_EQ(t.pendente, Dinheiro::deCentavos(100000 + 10 + 20));
     EXPECT_EQ(t.pago, Dinheiro::deCentavos(10000 + 1000 + 500));
 }
 
@@ -106,12 +108,18 @@ TEST(LinhaDaLista, FormataDatasValoresEEspacos)
                                      u"-  "_s}));
     EXPECT_EQ(l.chave, u"42"_s);
 
+    // An empty paid amount is nothing paid yet.
+    c.pago = QString();
+    const LinhaLista n = linhaDaLista(c);
+    EXPECT_EQ(n.textos[7], u"€ 0,00"_s);
+    EXPECT_EQ(n.textos[8], u"€ 1.234,50"_s);
+
     // Amounts that are not numbers keep their text; the remainder is left empty.
     c.valor = u"abc"_s;
-    c.pago = QString();
+    c.pago = u"xyz"_s;
     const LinhaLista m = linhaDaLista(c);
     EXPECT_EQ(m.textos[6], u"€ abc"_s);
-    EXPECT_EQ(m.textos[7], u"€ "_s);
+    EXPECT_EQ(m.textos[7], u"€ xyz"_s);
     EXPECT_EQ(m.textos[8], u"€ "_s);
 }
 

@@ -435,6 +435,39 @@ TEST_F(MenusPop, DuploCliqueAbreAEdicaoDaSuaLista)
     EXPECT_EQ(executados, QStringList{u"alterarbanco"_s});
 }
 
+TEST_F(MenusPop, FalhasPassamPelaGuardaDosComandosDaJanelaPrincipal)
+{
+    // A failure of the command an item or a double click runs is shown and stops there, as from
+    // the menu bar; the chart and centre report openers let theirs pass silently.
+    for (const char16_t *c : {u"estpagar", u"alterarpagar", u"frmconfgrafico/picreceber",
+                              u"frmconfrelatorio2/centrocusto", u"adicionarbanco"})
+        ctx.servicos.registrar(*ctx.servicos.subsistema(QString::fromUtf16(c)), QString::fromUtf16(c),
+                               [] { throw ErroBD(u"disco cheio"_s); });
+    abrirEMostrar();
+    frmmenuspop *m = menus();
+    const struct
+    {
+        const char *item;
+        bool mostra;
+    } casos[] = {{"popestpagar", true},          {"popgraficoreceber", false}, {"popretcentrocusto", false},
+                 {"popadicionarcaixa", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        amb.interacao.limpar();
+        EXPECT_NO_THROW(achar<QAction>(*m, c.item)->trigger());
+        if (c.mostra) {
+            ASSERT_EQ(amb.interacao.vistas().size(), 1);
+            EXPECT_EQ(amb.interacao.vistas()[0].texto, u"Ocorreu o seguinte erro: disco cheio"_s);
+        } else {
+            EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+        }
+    }
+    amb.interacao.limpar();
+    EXPECT_NO_THROW(QTest::mouseDClick(p->lstpagar->viewport(), Qt::LeftButton, {}, QPoint(20, 20)));
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_EQ(amb.interacao.vistas()[0].texto, u"Ocorreu o seguinte erro: disco cheio"_s);
+}
+
 TEST_F(MenusPop, CabecalhoOrdenaAsListasDeLancamentosENaoADeContas)
 {
     for (const char16_t *doc : {u"B ", u"C ", u"A "}) {

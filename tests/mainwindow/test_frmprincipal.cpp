@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <cstddef>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QPointer>
@@ -98,9 +101,52 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
     EXPECT_EQ(alertas, 1);
     EXPECT_FALSE(p->capaVisivel());
     EXPECT_EQ(p->XTab->currentIndex(), 0);
-    EXPECT_EQ(p->statusbar->currentMessage(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
+    EXPECT_EQ(p->lblstatus->text(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
     EXPECT_EQ(ctx.servicos.principal, p);
+}
+
+TEST_F(FrmPrincipal, BoasVindasFicamQuandoOPonteiroCruzaUmMenu)
+{
+    frmprincipal *p = mostrarPrincipal(ctx, false);
+    const QString boasVindas = u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s;
+    // What a menu item sends as the pointer enters and leaves it: its tip, then an empty one.
+    for (const QString &dica : {u"Cadastro de Clientes"_s, QString()}) {
+        QStatusTipEvent evento(dica);
+        QCoreApplication::sendEvent(p, &evento);
+        processar();
+        auto *linha = p->statusbar->findChild<QLabel *>(u"lblstatus"_s);
+        ASSERT_NE(linha, nullptr);
+        EXPECT_TRUE(linha->isVisible());
+        EXPECT_EQ(linha->text(), boasVindas);
+    }
+}
+
+TEST_F(FrmPrincipal, PagoVazioLeComoZero)
+{
+    // An instalment, or an entry saved with the paid box untouched, stores an empty `pago`.
+    Entrada e;
+    e.valor = u"300,00"_s;
+    e.pago = u""_s;
+    const qint64 codigo = inserir(ctx, Lado::Pagar, e);
+    e.pago = u"50,00"_s;
+    inserir(ctx, Lado::Pagar, e);
+    e.pago = QString();
+    e.estatus = u"Concluído"_s;
+    inserir(ctx, Lado::Receber, e);
+
+    frmprincipal *p = abrir();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 2);
+    EXPECT_EQ(p->lstpagar->texto(0, 7), u"R$ 0,00"_s);
+    EXPECT_EQ(p->lstpagar->texto(0, 8), u"R$ 300,00"_s);
+    EXPECT_EQ(p->lblpagarest->text(),
+              u"2 cadastros  -  Total de despesas: R$ 600,00  -  Total pago: R$ 0,00  -  Total pendente: R$ 550,00"_s);
+    EXPECT_EQ(p->lstreceber->texto(0, 7), u"R$ 0,00"_s);
+    EXPECT_EQ(p->lblreceberest->text(),
+              u"1 cadastrados  -  Total de lucros: R$ 300,00  -  Total recebido: R$ 0,00  -  Total pendente: R$ 0,00"_s);
+    // What is stored stays as it was.
+    EXPECT_EQ(ctx.estado->conexao->escalar(u"SELECT pago FROM pagar WHERE \"código\" = ?"_s, {codigo}).toString(),
+              QString());
 }
 
 TEST_F(FrmPrincipal, ListasDesligadasNaoConsultamMasMostramOsFiltros)
@@ -363,6 +409,35 @@ TEST_F(FrmPrincipal, FecharGravaAsColunasEEncerra)
     EXPECT_EQ(q->lstreceber->posicaoColuna(3), 0);
     EXPECT_EQ(q->lstpagar->larguraColunaTwips(4), 4500);
     EXPECT_EQ(ctx.servicos.principal, q);
+}
+
+TEST_F(FrmPrincipal, FimDaSessaoDoDesktopGravaAsColunas)
+{
+    frmprincipal *p = abrir();
+    p->lstpagar->definirLarguraColunaTwips(4, 4500);
+    p->lstreceber->definirPosicaoColuna(3, 0);
+    // Logging off: the session manager asks the program to keep its data; no window closes.
+    const QMetaObject &mo = QGuiApplication::staticMetaObject;
+    const int sinal = mo.indexOfSignal("commitDataRequest(QSessionManager&)");
+    ASSERT_GE(sinal, 0);
+    alignas(std::max_align_t) char gerente[256] = {};  // the program does not look at it
+    void *argumentos[] = {nullptr, gerente};
+    QMetaObject::activate(qApp, &mo, sinal - mo.methodOffset(), argumentos);
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"fornecedor"_s, {}), u"4500"_s);
+    EXPECT_EQ(Ini::ler(iniReceber(), u"POSICAO"_s, u"posicao4"_s, {}), u"1"_s);
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+}
+
+TEST_F(FrmPrincipal, ProgramaQueTerminaSemFecharAJanelaGravaAsColunas)
+{
+    // The session may also end the program straight away: its event loop quits with the main
+    // window still open.
+    frmprincipal *p = abrir();
+    p->lstpagar->definirLarguraColunaTwips(4, 3900);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(Ini::ler(iniPagar(), u"TAMANHO"_s, u"fornecedor"_s, {}), u"3900"_s);
 }
 
 TEST_F(FrmPrincipal, LoginSemExigenciaAbreAJanelaPrincipal)

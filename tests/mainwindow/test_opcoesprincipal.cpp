@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 
 #include "bancoteste.h"
+#include "contasteste.h"
+#include "principalteste.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/frmprincipal.h"
 #include "platform/autostart.h"
@@ -60,6 +63,18 @@ struct CasoOpcao
 
 TEST_F(OpcoesPrincipal, CadaChaveEMarca)
 {
+    // The lists as the user sees them, then rows they do not show yet.
+    inserir(ctx, Lado::Pagar, Entrada{});
+    inserirConta(ctx, u"Caixa"_s, u"10,00"_s);
+    carregarPrincipal(ctx);
+    p->CarregarCaixasBancos();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 1);
+    ASSERT_EQ(p->lstcaixabanco->numLinhas(), 1);
+    const QString saldo = p->lstcaixabanco->texto(0, 1);
+    inserir(ctx, Lado::Pagar, Entrada{});
+    inserirConta(ctx, u"Banco"_s, u"5,00"_s);
+    ctx.estado->conexao->Execute(u"UPDATE banco SET saldo = '99,00' WHERE banco = 'Caixa'"_s);
+
     const CasoOpcao casos[] = {
         {"mnualertavenc", u"Configurações", u"AlertasVencimento"},
         {"mnuatualizarsaldo", u"Configurações", u"AtualizarSaldo"},
@@ -79,15 +94,22 @@ TEST_F(OpcoesPrincipal, CadaChaveEMarca)
         EXPECT_EQ(gravado(c.secao, c.chave), u"0"_s);
     }
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
-    // Switching the balance option reloads nothing.
-    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 0);
+    // No switch reloads a list: the balance option shows at the accounts list's next load.
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 1);
+    EXPECT_EQ(p->lstcaixabanco->texto(0, 1), saldo);
 }
 
 TEST_F(OpcoesPrincipal, DadosNaPaginaPrincipal)
 {
     inserir(ctx, Lado::Pagar, Entrada{});
-    p->mnuexibirprincipal->setChecked(true);
+    carregarPrincipal(ctx);
+    ASSERT_TRUE(p->mnuexibirprincipal->isChecked());
+    ASSERT_EQ(p->lstpagar->numLinhas(), 1);
+    const QString consulta = ctx.estado->sqlpagar;
+    inserir(ctx, Lado::Pagar, Entrada{});
 
+    // Off: the message, then the cover over the lists; nothing is queried or reloaded.
     p->mnuexibirprincipal->trigger();
     EXPECT_FALSE(p->mnuexibirprincipal->isChecked());
     EXPECT_EQ(gravado(u"Configurações", u"ExibirPrincipal"), u"0"_s);
@@ -98,16 +120,28 @@ TEST_F(OpcoesPrincipal, DadosNaPaginaPrincipal)
     EXPECT_EQ(v.texto, u"Quando está opção está desmarcada o software não mostra os dados cadastrados na página "
                        "principal, para exibir novamente estes dados basta marcar está opção!"_s);
     EXPECT_TRUE(p->capaVisivel());
-    EXPECT_EQ(p->lstpagar->numLinhas(), 0);
+    EXPECT_FALSE(p->XTab->isVisibleTo(p));
+    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(ctx.estado->sqlpagar, consulta);
 
-    // On again: no message, the cover goes and the lists come freshly loaded.
+    // On again: no message, the cover goes and all three lists come freshly loaded, in the
+    // font the settings now name.
+    Entrada e;
+    e.parte = u"Cliente A"_s;
+    inserir(ctx, Lado::Receber, e);
+    inserirConta(ctx, u"Caixa"_s, u"10,00"_s);
+    opcoes::TamanhoFonte.gravar(amb.config, u"14"_s);
     p->mnuexibirprincipal->trigger();
     EXPECT_TRUE(p->mnuexibirprincipal->isChecked());
     EXPECT_EQ(gravado(u"Configurações", u"ExibirPrincipal"), u"1"_s);
     EXPECT_EQ(amb.interacao.vistas().size(), 1);
     EXPECT_FALSE(p->capaVisivel());
     processar();
-    EXPECT_EQ(p->lstpagar->numLinhas(), 1);
+    EXPECT_EQ(p->lstpagar->numLinhas(), 2);
+    EXPECT_EQ(p->lstreceber->numLinhas(), 1);
+    EXPECT_EQ(p->lstcaixabanco->numLinhas(), 1);
+    for (ListaView *l : {p->lstpagar, p->lstreceber, p->lstcaixabanco})
+        EXPECT_EQ(l->font().pointSize(), 14) << l->objectName().toStdString();
 }
 
 TEST_F(OpcoesPrincipal, IniciarComOSistema)
