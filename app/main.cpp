@@ -2,9 +2,11 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "cashflow/frmpormes.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
+#include "statistics/estatisticas.h"
 
 int main(int argc, char **argv)
 {
@@ -17,6 +19,8 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarPorMes(ctx);
+    finvora::registrarEstatisticas(ctx);
     programa.iniciar();
     return app.exec();
 }
