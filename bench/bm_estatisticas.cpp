@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -11,7 +12,9 @@
 #include "gerador.h"
 #include "platform/listaview.h"
 #include "statistics/estatisticas.h"
+#include "statistics/frmconfgrafico.h"
 #include "statistics/frmestatisticas.h"
+#include "statistics/frmgrafico.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
@@ -109,8 +112,73 @@ void BM_PorMes(benchmark::State &estado)
     estado.SetLabel(std::to_string(j->lstlista->numLinhas()) + " rows");
 }
 
+/// The chart of the payables registered this year.
+void BM_GraficoAno(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroEstatisticas &l = livro(int(estado.range(0)));
+    QString total;
+    for (auto _ : estado) {
+        l.ctx.servicos.executar(u"graanopagar"_s);
+        frmgrafico *j = l.ctx.achar<frmgrafico>();
+        if (!j || l.interacao.mensagens) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        total = j->pares.lbltotalcad->text();
+    }
+    estado.SetLabel(total.toStdString());
+}
+
+/// A custom chart with nothing ticked: the filter window opened and its draw button pressed.
+void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushButton *frmconfgrafico::Painel::*botao,
+                        frmconfgrafico::Painel frmconfgrafico::*painel)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroEstatisticas &l = livro(int(estado.range(0)));
+    QString total;
+    for (auto _ : estado) {
+        l.ctx.servicos.executar(abrir);
+        frmconfgrafico *f = l.ctx.achar<frmconfgrafico>();
+        if (!f) {
+            estado.SkipWithError("no filter window");
+            return;
+        }
+        ((f->*painel).*botao)->click();
+        frmgrafico *j = l.ctx.achar<frmgrafico>();
+        if (!j || l.interacao.mensagens) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        total = j->pares.lbltotalcad->text();
+        estado.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
+    }
+    estado.SetLabel(total.toStdString());
+}
+
+void BM_GraficoPersonalizado(benchmark::State &estado)
+{
+    rodarPersonalizado(estado, u"frmconfgrafico/picpagar"_s, &frmconfgrafico::Painel::desenhar, &frmconfgrafico::pagar);
+}
+
+void BM_GraficoDespesasReceitas(benchmark::State &estado)
+{
+    rodarPersonalizado(estado, u"frmconfgrafico/picfnvr"_s, &frmconfgrafico::Painel::desenhar, &frmconfgrafico::fnvr);
+}
+
 } // namespace
 
+BENCHMARK(BM_GraficoAno)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraficoPersonalizado)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraficoDespesasReceitas)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EstatisticaTabela)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EstatisticaAno)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PorMes)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "platform/bd.h"
 #include "statistics/figurasestatus.h"
 #include "statistics/frmestatisticas.h"
+#include "statistics/graficos.h"
 
 namespace finvora {
 
@@ -147,6 +148,7 @@ void registrarEstatisticas(Contexto &ctx)
     registrar(u"estpagar", [c] { estatisticaTabela(*c, TabelaEstatistica::Pagar); });
     registrar(u"estreceber", [c] { estatisticaTabela(*c, TabelaEstatistica::Receber); });
     registrar(u"estmovimento", [c] { estatisticaTabela(*c, TabelaEstatistica::Bancario); });
+    registrarGraficos(ctx);
 }
 
 } // namespace finvora
