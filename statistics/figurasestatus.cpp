@@ -1,5 +1,7 @@
 #include "statistics/figurasestatus.h"
 
+#include <QByteArrayView>
+
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -132,6 +134,69 @@ std::shared_ptr<Conexao> conexaoEstatisticas(Contexto &ctx)
     return c && c->aberta() ? c : nullptr;
 }
 
+namespace {
+
+/// The common stored amount ("1.234,56", "-5,00": digits, dots, one comma, two decimals) read
+/// straight from its bytes; nothing when the text has another shape, which then goes the long way.
+std::optional<Dinheiro> valorComum(QByteArrayView b)
+{
+    qsizetype i = 0;
+    bool negativo = false;
+    if (!b.isEmpty() && b[0] == '-') {
+        negativo = true;
+        i = 1;
+    }
+    const qsizetype n = b.size();
+    if (n - i < 4 || b[n - 3] != ',' || n - i > 16)
+        return std::nullopt;
+    qint64 centavos = 0;
+    bool algum = false;
+    for (; i < n - 3; ++i) {
+        const char c = b[i];
+        if (c >= '0' && c <= '9') {
+            centavos = centavos * 10 + (c - '0');
+            algum = true;
+        } else if (c != '.') {
+            return std::nullopt;
+        }
+    }
+    for (qsizetype k = n - 2; k < n; ++k) {
+        const char c = b[k];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        centavos = centavos * 10 + (c - '0');
+    }
+    if (!algum)
+        return std::nullopt;
+    return Dinheiro::deCentavos(negativo ? -centavos : centavos);
+}
+
+/// Adds one row read as stored bytes; the usual statuses and amounts are taken without a copy.
+void adicionarBytes(TotaisEstatus &t, const Recordset &rs, int iEstatus, int iValor)
+{
+    static const QByteArray pendente = QByteArrayLiteral("Pendente");
+    static const QByteArray concluido = QStringLiteral("Concluído").toUtf8();
+    const std::optional<QByteArrayView> e = rs.utf8Na(iEstatus);
+    const std::optional<QByteArrayView> v = rs.utf8Na(iValor);
+    std::optional<Dinheiro> valor;
+    if (v && !v->isNull()) {
+        if (auto rapido = valorComum(*v))
+            valor = rapido;
+        else
+            valor = valorAoCentavo(QString::fromUtf8(*v));
+    } else if (!v) {
+        valor = valorAoCentavo(rs.textoNa(iValor));
+    }
+    if (e && *e == pendente)
+        t.adicionar(u"Pendente", valor, RegraEstatus::SemCaixa);
+    else if (e && *e == concluido)
+        t.adicionar(u"Concluído", valor, RegraEstatus::SemCaixa);
+    else
+        t.adicionar(rs.textoNa(iEstatus), valor, RegraEstatus::SemCaixa);
+}
+
+} // namespace
+
 TotaisEstatus percorrerEstatus(Recordset &rs, Progresso *progresso)
 {
     TotaisEstatus t;
@@ -144,7 +209,7 @@ TotaisEstatus percorrerEstatus(Recordset &rs, Progresso *progresso)
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         if (progresso)
             progresso->definir(++i);
-        t.adicionar(rs.textoNa(iEstatus), rs.textoNa(iValor), RegraEstatus::SemCaixa);
+        adicionarBytes(t, rs, iEstatus, iValor);
     }
     return t;
 }

@@ -242,3 +242,31 @@ TEST_F(Estatisticas, ComandosDosMenusDisponiveis)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Estatisticas, FormasDeValorGravadas)
+{
+    // Every shape an amount may have been stored in, each read to the cent.
+    const struct
+    {
+        QVariant valor;
+        const char16_t *soma;
+    } casos[] = {
+        {u"1.234,56"_s, u"R$ 1.234,56"}, {u"1.234,567"_s, u"R$ 1.234,57"}, {u"-5,00"_s, u"R$ -5,00"},
+        {u"R$ 10,00"_s, u"R$ 10,00"},     {u"00,00"_s, u"R$ 0,00"},         {u",50"_s, u"R$ 0,50"},
+        {u"1234,5"_s, u"R$ 1.234,50"},    {qint64(7), u"R$ 7,00"},          {u"1.234.567.890.123,45"_s, u"R$ 1.234.567.890.123,45"},
+        {u"1,2,3"_s, u"R$ 0,00"},          {u"12a,00"_s, u"R$ 0,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor.toString().toStdString());
+        m.conexao->Execute(u"DELETE FROM pagar"_s);
+        m.lancamento(u"pagar"_s, u"Concluído"_s, c.valor);
+        frmestatisticas *j = rodar("estpagar");
+        EXPECT_EQ(achar<QLabel>(*j, "lbltotal")->text(), QString::fromUtf16(c.soma));
+        EXPECT_EQ(achar<QLabel>(*j, "lbltotalpg")->text(), QString::fromUtf16(c.soma));
+        EXPECT_EQ(achar<QLabel>(*j, "lblqtdpg")->text(), u"1 cadastros"_s);
+    }
+}
+
+} // namespace
