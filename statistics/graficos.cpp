@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <future>
 
 #include "core/dinheiro.h"
 #include "core/lado.h"
@@ -98,16 +99,6 @@ void graficoPeriodo(Contexto &ctx, Lado lado, Periodo periodo)
         escreverFiguras(*j, t);
 }
 
-/// The sum of `valor` of the rows a statement reads, each amount to the cent.
-Dinheiro somar(Recordset &rs)
-{
-    TotaisEstatus t;
-    const int iValor = rs.indiceCampo(QStringLiteral("valor"));
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-        t.adicionar(QStringView(), rs.textoNa(iValor), RegraEstatus::SemCaixa);
-    return t.total;
-}
-
 } // namespace
 
 bool graficoPersonalizado(Contexto &ctx, TabelaGrafico tabela, const FiltrosGrafico &filtros, bool faltaData)
@@ -172,15 +163,34 @@ bool graficoDespesasReceitas(Contexto &ctx, const FiltrosGrafico &filtros, bool 
             ctx.interacao.mensagem(mensagemData(), QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
             return;
         }
-        Dinheiro somas[2];
-        const QString tabelas[2] = {QStringLiteral("pagar"), QStringLiteral("receber")};
-        for (int i = 0; i < 2; ++i) {
-            const ConsultaGrafico consulta = montarConsultaGrafico(tabelas[i], filtros);
+        const std::shared_ptr<Conexao> conexao = conexaoEstatisticas(ctx);
+        if (!conexao)
+            return;
+        const ConsultaGrafico consultaPagar = montarConsultaGrafico(QStringLiteral("pagar"), filtros);
+        const ConsultaGrafico consultaReceber = montarConsultaGrafico(QStringLiteral("receber"), filtros);
+        const auto somar = [](const std::shared_ptr<Conexao> &c, const ConsultaGrafico &q) {
             Recordset rs;
-            if (!abrir(ctx, rs, consulta.sql, consulta.valores))
-                return;
-            if (!(rs.bof() && rs.eof()))
-                somas[i] = somar(rs);
+            rs.Open(q.sql, c, q.valores);
+            return rs.bof() && rs.eof() ? Dinheiro() : percorrerEstatus(rs).total;
+        };
+        Dinheiro somas[2];
+        try {
+            // The two sums do not depend on each other: the income is read at the same time, on a
+            // connection of its own, while this thread reads the expenses.
+            std::future<Dinheiro> receitas;
+            std::shared_ptr<Conexao> outra;
+            try {
+                outra = Conexao::abrirArquivo(conexao->caminho(), ChaveBanco::doPrograma());
+            } catch (const ErroBD &) {
+                outra.reset();  // read it after the expenses on the shared connection
+            }
+            if (outra)
+                receitas = std::async(std::launch::async, somar, outra, consultaReceber);
+            somas[0] = somar(conexao, consultaPagar);
+            somas[1] = outra ? receitas.get() : somar(conexao, consultaReceber);
+        } catch (const ErroBD &e) {
+            ctx.interacao.erro(e.descricao());
+            return;
         }
         const Dinheiro despesas = somas[0], receitas = somas[1], total = despesas + receitas;
         if (!j)
