@@ -323,6 +323,24 @@ TEST_F(Graficos, FiltrosDeUmPainelDePontaAPonta)
     EXPECT_EQ(j->windowTitle(), u"antes"_s);
 }
 
+TEST_F(Graficos, EstatusMarcadoIgnoraCaixaMasNaoContem)
+{
+    m.lancamento(u"receber"_s, u"pendente"_s, u"1,00"_s);
+    m.lancamento(u"receber"_s, u"PENDENTE"_s, u"2,00"_s);
+    m.lancamento(u"receber"_s, u"Pendente parcial"_s, u"4,00"_s);
+    m.lancamento(u"receber"_s, u"Concluído"_s, u"8,00"_s);
+    frmconfgrafico *f = filtro("frmconfgrafico/picreceber");
+    f->receber.chkestatus->click();
+    f->receber.optpendente->click();
+    f->receber.desenhar->click();
+    teste::processar();
+    frmgrafico *j = ctx.achar<frmgrafico>();
+    ASSERT_TRUE(j);
+    EXPECT_EQ(legendasDe(*j), receitasPeriodo);
+    EXPECT_EQ(valoresDe(*j), (QStringList{u"2 cadastros"_s, u"R$ 3,00"_s, u"R$ 0,00"_s, u"0 cadastros"_s,
+                                          u"R$ 3,00"_s, u"2 cadastros"_s}));
+}
+
 TEST_F(Graficos, DataFaltandoEmCadaPainel)
 {
     m.lancamento(u"pagar"_s, u"Pendente"_s, u"1,00"_s);
