@@ -3,10 +3,12 @@
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
 #include "agenda/frmordemserv.h"
+#include "cashflow/frmpormes.h"
 #include "comparisons/frmcomparacao.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
+#include "statistics/estatisticas.h"
 
 int main(int argc, char **argv)
 {
@@ -21,6 +23,8 @@ int main(int argc, char **argv)
     finvora::registrarExtrato(ctx);
     finvora::registrarComparacoes(ctx);
     finvora::registrarOrdemServico(ctx);
+    finvora::registrarPorMes(ctx);
+    finvora::registrarEstatisticas(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -4,14 +4,14 @@
 
 namespace finvora {
 
-QString padraoPeriodo(Periodo periodo, const QDate &hoje)
+QString padraoPeriodo(PeriodoCorrente periodo, const QDate &hoje)
 {
     switch (periodo) {
-    case Periodo::Dia:
+    case PeriodoCorrente::Dia:
         return dataParaGravar(hoje);
-    case Periodo::Mes:
+    case PeriodoCorrente::Mes:
         return QLatin1Char('%') + hoje.toString(QStringLiteral("yyyy/MM")) + QStringLiteral("/%");
-    case Periodo::Ano:
+    case PeriodoCorrente::Ano:
         return QLatin1Char('%') + hoje.toString(QStringLiteral("yyyy")) + QLatin1Char('%');
     }
     return QString();

@@ -5,11 +5,11 @@
 namespace finvora {
 
 /// The current periods that the movement reports, statistics and charts look at.
-enum class Periodo { Dia, Mes, Ano };
+enum class PeriodoCorrente { Dia, Mes, Ano };
 
 /// The bound LIKE pattern that picks the rows of `data` ("yyyy/mm/dd") in the period of `hoje`:
 /// the day "2024/03/05", the month "%2024/03/%", the year "%2024%".
-QString padraoPeriodo(Periodo periodo, const QDate &hoje);
+QString padraoPeriodo(PeriodoCorrente periodo, const QDate &hoje);
 /// The pattern of one month of a year ("%2024/03%"), as the comparisons select it.
 QString padraoMesAno(int ano, int mes);
 

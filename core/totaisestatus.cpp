@@ -87,4 +87,15 @@ QString TotaisEstatus::cadastros(qint64 quantidade)
     return QString::number(quantidade) + QStringLiteral(" cadastros");
 }
 
+QString TotaisEstatus::reais(Dinheiro soma)
+{
+    return QStringLiteral("R$ ") + soma.formatar();
+}
+
+TotaisEstatus::Textos TotaisEstatus::textos() const
+{
+    return {cadastros(quantidade),  reais(total),   reais(concluido),
+            cadastros(qtdConcluido), reais(pendente), cadastros(qtdPendente)};
+}
+
 } // namespace finvora

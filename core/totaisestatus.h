@@ -51,6 +51,15 @@ struct TotaisEstatus
     static QString figura(qint64 quantidade, Dinheiro soma);
     /// "N cadastros", the count never grouped.
     static QString cadastros(qint64 quantidade);
+    /// "R$ ##,##0.00" of a sum, in Brazilian form whatever the system locale.
+    static QString reais(Dinheiro soma);
+
+    /// The texts of the six value labels that the statistics and the chart windows show.
+    struct Textos
+    {
+        QString totalcad, total, totalpg, qtdpg, totalpen, qtdpen;
+    };
+    Textos textos() const;
 };
 
 /// Reads a stored amount to the cent ("1.234,567" -> 1.234,57); nothing for text that is not one.

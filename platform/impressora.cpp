@@ -1,6 +1,7 @@
 #include "platform/impressora.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -113,6 +114,13 @@ void Impressora::NewPage()
     m_algoImpresso = true;
 }
 
+void Impressora::PaintPicture(const DesenhoFigura &desenhar, double x, double y, double largura, double altura)
+{
+    m_terminado = false;
+    desenharFigura(desenhar, x, y, largura, altura);
+    m_algoImpresso = true;
+}
+
 void Impressora::EndDoc()
 {
     if (!m_terminado)
@@ -164,6 +172,14 @@ void ImpressoraQt::desenharTexto(double x, double y, const QString &texto, const
     m_pintor->drawText(QPointF(x, y + QFontMetricsF(fonte).ascent()), texto);
 }
 
+void ImpressoraQt::desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura, double altura)
+{
+    comecar();
+    m_pintor->save();
+    desenhar(*m_pintor, QRectF(x, y, largura, altura));
+    m_pintor->restore();
+}
+
 void ImpressoraQt::iniciarNovaPagina()
 {
     comecar();
@@ -194,6 +210,23 @@ DocumentoImpresso ImpressoraGravada::textos() const
 void ImpressoraGravada::desenharTexto(double x, double y, const QString &texto, const QFont &)
 {
     m_operacoes.append({OperacaoImpressa::Tipo::Texto, texto, x, y, FontName(), FontSize(), FontBold(), Page()});
+}
+
+void ImpressoraGravada::desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura,
+                                       double altura)
+{
+    // Drawn all the same (on an image of its size in pixels), so a drawing that fails shows here too.
+    QImage imagem(qMax(1, int(largura / 15)), qMax(1, int(altura / 15)), QImage::Format_ARGB32);
+    imagem.fill(Qt::white);
+    {
+        QPainter p(&imagem);
+        p.scale(1.0 / 15, 1.0 / 15);
+        desenhar(p, QRectF(0, 0, largura, altura));
+    }
+    OperacaoImpressa o{OperacaoImpressa::Tipo::Figura, {}, x, y, FontName(), FontSize(), FontBold(), Page()};
+    o.largura = largura;
+    o.altura = altura;
+    m_operacoes.append(o);
 }
 
 void ImpressoraGravada::iniciarNovaPagina()

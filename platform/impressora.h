@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPrinter;
+class QRectF;
 
 namespace finvora {
 
@@ -31,7 +32,7 @@ private:
 /// One thing a printout did, as the recording printer keeps it for tests.
 struct OperacaoImpressa
 {
-    enum class Tipo { Texto, NovaPagina, FimDocumento };
+    enum class Tipo { Texto, NovaPagina, FimDocumento, Figura };
     Tipo tipo = Tipo::Texto;
     QString texto;
     // Twips from the top-left of the printable area (line by line printouts) or of the paper
@@ -42,6 +43,9 @@ struct OperacaoImpressa
     double tamanho = 0;  // points
     bool negrito = false;
     int pagina = 1;
+    // A picture: its size in twips (its position is x, y).
+    double largura = 0;
+    double altura = 0;
 };
 using DocumentoImpresso = QList<OperacaoImpressa>;
 
@@ -90,6 +94,10 @@ public:
     /// Prints at a print column; a column before the current position goes to the next line.
     void PrintColuna(int coluna, const QString &texto, bool fimDeLinha = true);
     void NewPage();
+    /// Paints a picture with its top-left corner at (x, y), `largura` × `altura` twips:
+    /// `desenhar` paints it into the rectangle it is given. The text position does not move.
+    using DesenhoFigura = std::function<void(QPainter &, const QRectF &)>;
+    void PaintPicture(const DesenhoFigura &desenhar, double x, double y, double largura, double altura);
     /// Ends the document and sends it on. Nothing printed, nothing sent.
     void EndDoc();
 
@@ -102,6 +110,7 @@ protected:
     void definirArea(double larguraTwips, double alturaTwips);
 
     virtual void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) = 0;
+    virtual void desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura, double altura) = 0;
     virtual void iniciarNovaPagina() = 0;
     virtual void terminar(bool algoImpresso) = 0;
 
@@ -129,6 +138,7 @@ public:
 
 protected:
     void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) override;
+    void desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura, double altura) override;
     void iniciarNovaPagina() override;
     void terminar(bool algoImpresso) override;
 
@@ -155,6 +165,7 @@ public:
 
 protected:
     void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) override;
+    void desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura, double altura) override;
     void iniciarNovaPagina() override;
     void terminar(bool algoImpresso) override;
 

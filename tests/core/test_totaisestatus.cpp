@@ -64,12 +64,12 @@ TEST(TotaisEstatus, ValoresAoCentavoETextosDosRelatorios)
     EXPECT_EQ(Dinheiro().formatarMoedaComSinal(), u"R$ 0,00");
 }
 
-TEST(Periodo, PadroesNomesEDirecao)
+TEST(PeriodoCorrente, PadroesNomesEDirecao)
 {
     const QDate hoje(2024, 3, 5);
-    EXPECT_EQ(padraoPeriodo(Periodo::Dia, hoje), u"2024/03/05");
-    EXPECT_EQ(padraoPeriodo(Periodo::Mes, hoje), u"%2024/03/%");
-    EXPECT_EQ(padraoPeriodo(Periodo::Ano, hoje), u"%2024%");
+    EXPECT_EQ(padraoPeriodo(PeriodoCorrente::Dia, hoje), u"2024/03/05");
+    EXPECT_EQ(padraoPeriodo(PeriodoCorrente::Mes, hoje), u"%2024/03/%");
+    EXPECT_EQ(padraoPeriodo(PeriodoCorrente::Ano, hoje), u"%2024%");
     EXPECT_EQ(padraoMesAno(2024, 3), u"%2024/03%");
     EXPECT_EQ(nomeMesMinusculo(3), u"março");
     EXPECT_EQ(mesDeNome(QStringLiteral("MARÇO")), 3);
