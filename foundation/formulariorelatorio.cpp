@@ -225,8 +225,11 @@ bool FormularioRelatorio::Executar()
     bool ok = false;
     try {
         ok = Relatorio.executar(m_ctx.impressao, m_ctx.interacao);
-    } catch (const ErroImpressao &) {
-        m_ctx.interacao.erroImpressao();
+    } catch (const ErroImpressao &e) {
+        if (aoFalharImpressao)
+            aoFalharImpressao(e);
+        else
+            m_ctx.interacao.erroImpressao();
     }
     m_grid = nullptr;
     return ok;

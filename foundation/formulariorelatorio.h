@@ -2,7 +2,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+#include "platform/impressora.h"
 #include "platform/listaview.h"
 #include "platform/relatoriolista.h"
 
@@ -37,6 +39,9 @@ public:
     /// once. Errors are shown here: the report's own (title "Impressão") and a printer failure.
     /// True when the printout was produced.
     bool Executar();
+    /// What the caller's printing handler says when the printer fails during Executar; while
+    /// unset, the plain printing-error message.
+    std::function<void(const ErroImpressao &)> aoFalharImpressao;
 
     /// The report engine, with the page set-up each caller gives it before Executar.
     RelatorioLista Relatorio;

@@ -115,6 +115,28 @@ TEST_F(FrmRelatorio, HtmlDeclaraOCodigoDosCaracteresEFechaODocumento)
     EXPECT_EQ(linhas.last(), QString());
 }
 
+TEST_F(FrmRelatorio, FalhaDaImpressoraDizONumeroDoErro)
+{
+    // A PDF in a folder that does not exist cannot be opened: the printer fails.
+    amb.ctx.impressao = DestinoImpressao::pdf(amb.arquivo(u"nao/existe/relatorio.pdf"_s));
+    relatorioPagar();
+    janela->cmdImprimir->click();
+    QList<teste::InteracaoRoteirizada::Vista> mensagens;
+    for (const auto &v : amb.interacao.vistas())
+        if (v.tipo == teste::InteracaoRoteirizada::Tipo::Mensagem)
+            mensagens << v;
+    ASSERT_EQ(mensagens.size(), 1) << amb.interacao.textos().join(u'|').toStdString();
+    const auto &v = mensagens[0];
+    EXPECT_TRUE(v.texto.startsWith(u"Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e "
+                                   u"conectada ao computador. Erro número: "_s))
+        << v.texto.toStdString();
+    bool numero = false;
+    v.texto.section(u"Erro número: "_s, 1).toInt(&numero);
+    EXPECT_TRUE(numero) << v.texto.toStdString();
+    EXPECT_EQ(v.titulo, u"Erro"_s);
+    EXPECT_EQ(v.icone, Icone::Critico);
+}
+
 TEST_F(FrmRelatorio, SimAbreOArquivo)
 {
     relatorioPagar();
