@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/impressora.h"
 #include "platform/listaview.h"
@@ -80,12 +81,23 @@ private:
     QString valorCampo(const QString &campo) const;
     CampoRelatorio &elemento(BandaRelatorio &banda, const QString &prefixo, int i);
     void prepararColuna(int i);
+    /// Width the shown columns take at their own widths, with the gaps between them.
+    double larguraColunas() const;
     /// Copies the texts and pictures of the form's labels into the bands.
     void copiarRotulos();
 
     QPointer<ListaView> m_grid;
     int m_linhaAtual = 1;
     int m_colunas = 0;
+    /// Each column's width and font sizes as the list gave them, before any fitting to the page.
+    struct ColunaOriginal
+    {
+        double largura = 0;
+        double fonteCab = 0;
+        double fonteDet = 0;
+        bool visivel = false;
+    };
+    std::vector<ColunaOriginal> m_originais;
 };
 
 } // namespace finvora
