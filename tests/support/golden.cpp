@@ -17,7 +17,10 @@ QByteArray lerArquivo(const QString &caminho)
 
 void compararGolden(const QByteArray &obtido, const QString &nome, const char *fonteDoTeste)
 {
-    const QDir pasta(QFileInfo(QString::fromLocal8Bit(fonteDoTeste)).absolutePath() + QStringLiteral("/dados"));
+    QFileInfo fonte(QString::fromLocal8Bit(fonteDoTeste));
+    if (fonte.isRelative())
+        fonte.setFile(QDir(QStringLiteral(FINVORA_PASTA_COMPILACAO)), fonte.filePath());
+    const QDir pasta(fonte.absolutePath() + QStringLiteral("/dados"));
     const QString caminho = pasta.filePath(nome);
     if (qEnvironmentVariable("FINVORA_ATUALIZAR_GOLDEN") == QStringLiteral("1")) {
         pasta.mkpath(QStringLiteral("."));
