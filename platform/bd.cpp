@@ -166,6 +166,9 @@ QString descricaoDetalhada(int codigo, const char *mensagem)
             return campos.isEmpty()
                 ? QStringLiteral("O valor já existe no banco de dados e não pode ser repetido.")
                 : QStringLiteral("O valor já existe no banco de dados e não pode ser repetido (%1).").arg(campos);
+        // A trigger's RAISE carries the text its author wrote for the user, not the engine's.
+        if (ext == SQLITE_CONSTRAINT_TRIGGER && !texto.isEmpty())
+            return descricaoCodigo(codigo) + QStringLiteral(" (") + texto + QLatin1Char(')');
         if (ext == SQLITE_CONSTRAINT_NOTNULL)
             return campos.isEmpty() ? QStringLiteral("Um campo obrigatório ficou sem valor.")
                                     : QStringLiteral("Um campo obrigatório ficou sem valor (%1).").arg(campos);

@@ -22,13 +22,14 @@
 #include "entries/comandosutilitarios.h"
 #include "entries/frmadicionar.h"
 #include "entries/frmeditar.h"
+#include "entries/frmmultiplos.h"
 #include "entries/frmvencimento.h"
 #include "foundation/camposregistro.h"
-#include "foundation/frmcalendario.h"
 #include "foundation/frmgerenciarlogin.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
 #include "foundation/modbackup.h"
+#include "mainwindow/baixa.h"
 #include "mundoextrato.h"
 #include "platform/listaview.h"
 #include "support/principalgravada.h"
@@ -121,6 +122,31 @@ const Caso casos[] = {
          EXPECT_EQ(w.m.conexao->escalar(u"SELECT exigirlogin FROM login_inicia"_s).toString(), u"0"_s);
          EXPECT_FALSE(w.ctx.achar<frmgerenciarlogin>()->chkusuario->isChecked());
      }},
+    {"usuários: Atualizar dados",
+     [](Mundo &w) {
+         auto *j = w.ctx.mostrar<frmgerenciarlogin>();
+         j->lstusuarios->setCurrentRow(0);
+     },
+     [](Mundo &w) {
+         auto *j = w.ctx.achar<frmgerenciarlogin>();
+         j->txtusuario->setText(u"ana maria"_s);
+         j->txtsenha->setText(u"nova"_s);
+         j->cdmatualizar->click();
+         w.msg.limpar();  // "Dados atualizados com sucesso!"
+     },
+     [](Mundo &w) { EXPECT_EQ(w.contar(u"SELECT count(*) FROM login WHERE nome = 'ana maria'"_s), 1); }},
+    {"usuários: Remover usuário",
+     [](Mundo &w) {
+         teste::adicionarUsuario(*w.m.conexao, u"bia"_s, u"b"_s);
+         auto *j = w.ctx.mostrar<frmgerenciarlogin>();
+         j->lstusuarios->setCurrentItem(j->lstusuarios->findItems(u"bia"_s, Qt::MatchExactly).value(0));
+     },
+     [](Mundo &w) {
+         w.msg.responder(Resposta::Sim);
+         w.ctx.achar<frmgerenciarlogin>()->cdmremover->click();
+         w.msg.limpar();  // the question
+     },
+     [](Mundo &w) { EXPECT_EQ(w.contar(u"SELECT count(*) FROM login WHERE nome = 'bia'"_s), 0); }},
     {"lançamento: Adicionar", [](Mundo &w) { adicionarLancamento(w.ctx, Lado::Pagar); },
      [](Mundo &w) {
          auto *d = w.ctx.achar<frmadicionar>();
@@ -142,6 +168,29 @@ const Caso casos[] = {
      [](Mundo &w) { EXPECT_EQ(w.contar(u"SELECT count(*) FROM receber WHERE descricao = 'Editado'"_s), 1); }},
     {"lançamento: Vencimentos do mês", nullptr, [](Mundo &w) { vencimentosDoMes(w.ctx, Lado::Pagar); },
      [](Mundo &w) { EXPECT_NE(w.ctx.achar<frmvencimento>(), nullptr); }},
+    {"lançamento: Parcelas", [](Mundo &w) { multiplosLancamentos(w.ctx, Lado::Pagar); },
+     [](Mundo &w) {
+         auto *d = w.ctx.achar<frmmultiplos>();
+         d->txtdescricao->setEditText(u"Parcela"_s);
+         d->cbotipo->setEditText(u"Fulano"_s);
+         d->txtvalor->setText(u"90,00"_s);
+         d->txtnparcelas->setText(u"3"_s);
+         d->txtdiasparcelas->setText(u"30"_s);
+         d->cmdinserir->click();
+     },
+     [](Mundo &w) { EXPECT_EQ(w.contar(u"SELECT count(*) FROM pagar WHERE descricao = 'Parcela'"_s), 3); }},
+    {"lançamento: Baixa",
+     [](Mundo &w) {
+         w.principal.listas[ListaPrincipal::Receber] = {{u"1"_s}};
+         w.principal.selecionada[ListaPrincipal::Receber] = 0;
+         w.m.conexao->Execute(u"UPDATE receber SET estatus = 'Pendente'"_s);
+     },
+     [](Mundo &w) {
+         w.msg.responder(Resposta::Sim);
+         EfetuarBaixa(w.ctx, Lado::Receber);
+         w.msg.limpar();  // the question
+     },
+     [](Mundo &w) { EXPECT_EQ(w.contar(u"SELECT count(*) FROM receber WHERE estatus = 'Concluído'"_s), 1); }},
     {"conta: Cadastrar", [](Mundo &w) { adicionarbanco(w.ctx); },
      [](Mundo &w) {
          auto *j = w.ctx.achar<frmbanco>();
@@ -195,6 +244,19 @@ const Caso casos[] = {
          w.msg.limpar();  // the dialog and the success message
      },
      [](Mundo &w) { EXPECT_TRUE(QFileInfo::exists(w.m.amb.arquivo(u"copia.fnvdb"_s))); }},
+    {"backup: Restaurar",
+     [](Mundo &w) {
+         w.msg.responderArquivo(w.m.amb.arquivo(u"copia.fnvdb"_s));
+         RealizarBackup(w.ctx);
+         w.m.conexao = teste::conexaoPropria(w.m.amb);  // the backup closed every connection
+         w.m.conexao->Execute(u"DELETE FROM banco"_s);
+     },
+     [](Mundo &w) {
+         w.msg.responderArquivo(w.m.amb.arquivo(u"copia.fnvdb"_s));
+         RestaurarBackup(w.ctx);
+         w.msg.limpar();  // the dialog and the success message
+     },
+     [](Mundo &w) { EXPECT_EQ(teste::conexaoPropria(w.m.amb)->escalar(u"SELECT count(*) FROM banco"_s).toInt(), 2); }},
 };
 
 void PrintTo(const Caso &caso, std::ostream *os)
