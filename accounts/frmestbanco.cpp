@@ -117,9 +117,8 @@ void frmestbanco::calcular(TextosSaldo cabecalho, const RegraSaldo &regra)
 
     std::vector<SaldoConta> contas;
     try {
-        // Run on an open connection: the last task may have closed the shared one.
-        if (!m_ctx.estado->conexao || !m_ctx.estado->conexao->aberta())
-            ConectarBD(m_ctx);
+        // Opened anew: the last task may have closed the shared one.
+        ConectarBD(m_ctx);
         contas = calcularSaldos(m_ctx.estado->conexao, regra);
     } catch (const ErroBD &e) {
         // Nothing is shown as a balance when it could not be computed.
