@@ -64,9 +64,8 @@ void removerbanco(Contexto &ctx)
     if (ctx.interacao.mensagem(pergunta, QStringLiteral("Remover"), Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
         return;
     try {
-        // The connection may have been closed by the last task: open it when it is.
-        if (!ctx.estado->conexao || !ctx.estado->conexao->aberta())
-            ConectarBD(ctx);
+        // Opened anew: the last task may have closed it, or the data file may have moved.
+        ConectarBD(ctx);
         const auto &conexao = ctx.estado->conexao;
         if (!conexao || !conexao->aberta())
             throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));

@@ -117,9 +117,8 @@ void frmestbanco::calcular(TextosSaldo cabecalho, const RegraSaldo &regra)
 
     std::vector<SaldoConta> contas;
     try {
-        // Run on an open connection: the last task may have closed the shared one.
-        if (!m_ctx.estado->conexao || !m_ctx.estado->conexao->aberta())
-            ConectarBD(m_ctx);
+        // Opened anew: the last task may have closed the shared one.
+        ConectarBD(m_ctx);
         contas = calcularSaldos(m_ctx.estado->conexao, regra);
     } catch (const ErroBD &e) {
         // Nothing is shown as a balance when it could not be computed.
@@ -172,7 +171,7 @@ void frmestbanco::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     saida.linha(moldura::gerado(m_ctx));
     saida.linha(moldura::nome(m_ctx));
     saida.linha(moldura::slogan(m_ctx));
-    saida.linha(moldura::site(m_ctx));
+    moldura::linhaSite(saida, m_ctx);
 }
 
 void frmestbanco::escreverHTML(EscritorTexto &saida, const QString &arquivo)

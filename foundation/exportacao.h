@@ -21,11 +21,13 @@ QString gerado(Contexto &ctx);
 QString nome(Contexto &ctx);
 QString slogan(Contexto &ctx);
 QString site(Contexto &ctx);
+/// The last line of a TXT export: the maker's web address; nothing while `site` is empty.
+void linhaSite(EscritorTexto &saida, Contexto &ctx);
 /// "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"
 QString perguntaAbrir();
 /// A value from data or from the user inside HTML text or a quoted attribute.
 QString html(const QString &texto);
-/// The head of an HTML export: the page title `tituloPagina`, then the centred bold `titulo`, a
+/// The head of an HTML export: the character set line after "<head>", the page title `tituloPagina`, then the centred bold `titulo`, a
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
@@ -37,7 +39,8 @@ void linkSite(EscritorTexto &saida, Contexto &ctx);
 /// The last line of every HTML file, closing the document.
 void fechamentoHTML(EscritorTexto &saida);
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site, then the closing tags.
+/// report name, the slogan and the link to the maker's site (left out while `site` is empty),
+/// then the closing tags, the document's "</body></html>" last.
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
 } // namespace moldura
 

@@ -216,8 +216,17 @@ bool FormularioRelatorio::Executar()
     m_grid->viewport()->update();
     Relatorio.registros = m_grid->numLinhas();
     m_colunas = m_grid->numColunas();
-    for (int i = 0; i < m_colunas; ++i)
+    m_originais.assign(size_t(m_colunas), {});
+    for (int i = 0; i < m_colunas; ++i) {
         prepararColuna(i);
+        const CampoRelatorio &det = elemento(Relatorio.Det, QStringLiteral("rpf_Det"), i);
+        const CampoRelatorio &cab = elemento(Relatorio.Cab, QStringLiteral("rpf_Cab"), i);
+        m_originais[size_t(i)] = {det.width, cab.fonteTamanho, det.fonteTamanho, det.tag.isEmpty()};
+    }
+    // A printout never drops a column: a list too wide for the portrait page prints landscape
+    // (and, when even that is too narrow, the layout scales the columns to the page).
+    if (Relatorio.orientacao == QPageLayout::Portrait && larguraColunas() > larguraUtil())
+        Relatorio.orientacao = QPageLayout::Landscape;
     Relatorio.titulo = Titulo;
     Relatorio.Cab.campo(QStringLiteral("rpf_Titulo"))->caption = Relatorio.titulo;
     copiarRotulos();
@@ -225,8 +234,11 @@ bool FormularioRelatorio::Executar()
     bool ok = false;
     try {
         ok = Relatorio.executar(m_ctx.impressao, m_ctx.interacao);
-    } catch (const ErroImpressao &) {
-        m_ctx.interacao.erroImpressao();
+    } catch (const ErroImpressao &e) {
+        if (aoFalharImpressao)
+            aoFalharImpressao(e);
+        else
+            m_ctx.interacao.erroImpressao();
     }
     m_grid = nullptr;
     return ok;
@@ -238,26 +250,28 @@ void FormularioRelatorio::formatar(bool valor)
     if (!valor) {
         const double topo = Relatorio.Cab.campo(QStringLiteral("rpf_Cab(0)"))->top;
         m_linhaAtual = 1;
+        // Every shown column prints, packed from the left; when they are wider than the page
+        // together, widths, gaps and fonts are scaled down alike so that all of them fit.
+        const double necessaria = larguraColunas();
+        const double escala = necessaria > largura && necessaria > 0 ? largura / necessaria : 1.0;
         double x = 0;
-        bool excedeu = false;
         for (int i = 0; i < m_colunas; ++i) {
             CampoRelatorio &det = elemento(Relatorio.Det, QStringLiteral("rpf_Det"), i);
             CampoRelatorio &cab = elemento(Relatorio.Cab, QStringLiteral("rpf_Cab"), i);
+            const ColunaOriginal o = size_t(i) < m_originais.size() ? m_originais[size_t(i)] : ColunaOriginal{};
             det.imprimir = false;
             cab.imprimir = false;
-            // A hidden column takes part in the fit test with its field's width; the columns
-            // after the first that does not fit are left out even when narrower ones would fit.
-            if (det.width + x < largura && !excedeu) {
-                det.left = x;
-                if (det.tag.isEmpty()) {
-                    x += det.width + GapColunas;
-                    det.imprimir = true;
-                }
-            } else {
-                excedeu = true;
+            det.left = x;
+            if (o.visivel) {
+                det.width = o.largura * escala;
+                det.fonteTamanho = escala < 1.0 ? qMax(4.0, o.fonteDet * escala) : o.fonteDet;
+                cab.fonteTamanho = escala < 1.0 ? qMax(4.0, o.fonteCab * escala) : o.fonteCab;
+                x += det.width + GapColunas * escala;
+                det.imprimir = true;
             }
             cab.top = topo;
             cab.left = det.left;
+            cab.width = det.width;
             cab.imprimir = det.imprimir;
         }
         CampoRelatorio *titulo = Relatorio.Cab.campo(QStringLiteral("rpf_Titulo"));
@@ -276,6 +290,19 @@ void FormularioRelatorio::formatar(bool valor)
     const QDateTime agora = m_ctx.relogio.agora();
     emissao->caption = QStringLiteral("Emitido em ") + dataLonga(agora.date()) + QStringLiteral(" às ")
                        + horaLonga(agora.time());
+}
+
+double FormularioRelatorio::larguraColunas() const
+{
+    double total = 0;
+    int visiveis = 0;
+    for (const ColunaOriginal &o : m_originais) {
+        if (!o.visivel)
+            continue;
+        total += o.largura;
+        ++visiveis;
+    }
+    return visiveis > 0 ? total + double(GapColunas) * (visiveis - 1) : 0;
 }
 
 QList<QLabel *> FormularioRelatorio::rotulosLarguraTotal() const

@@ -2,7 +2,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
+#include "platform/impressora.h"
 #include "platform/listaview.h"
 #include "platform/relatoriolista.h"
 
@@ -37,6 +40,9 @@ public:
     /// once. Errors are shown here: the report's own (title "Impressão") and a printer failure.
     /// True when the printout was produced.
     bool Executar();
+    /// What the caller's printing handler says when the printer fails during Executar; while
+    /// unset, the plain printing-error message.
+    std::function<void(const ErroImpressao &)> aoFalharImpressao;
 
     /// The report engine, with the page set-up each caller gives it before Executar.
     RelatorioLista Relatorio;
@@ -75,12 +81,23 @@ private:
     QString valorCampo(const QString &campo) const;
     CampoRelatorio &elemento(BandaRelatorio &banda, const QString &prefixo, int i);
     void prepararColuna(int i);
+    /// Width the shown columns take at their own widths, with the gaps between them.
+    double larguraColunas() const;
     /// Copies the texts and pictures of the form's labels into the bands.
     void copiarRotulos();
 
     QPointer<ListaView> m_grid;
     int m_linhaAtual = 1;
     int m_colunas = 0;
+    /// Each column's width and font sizes as the list gave them, before any fitting to the page.
+    struct ColunaOriginal
+    {
+        double largura = 0;
+        double fonteCab = 0;
+        double fonteDet = 0;
+        bool visivel = false;
+    };
+    std::vector<ColunaOriginal> m_originais;
 };
 
 } // namespace finvora

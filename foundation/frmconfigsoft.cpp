@@ -256,7 +256,9 @@ void frmconfigsoft::montar()
     connect(chkatualizar, &QCheckBox::clicked, this, &frmconfigsoft::chkatualizar_Click);
     connect(chkdica, &QCheckBox::clicked, this, &frmconfigsoft::chkdica_Click);
     connect(chkiniciar, &QCheckBox::clicked, this, &frmconfigsoft::chkiniciar_Click);
-    connect(chkrede, &QCheckBox::clicked, this, &frmconfigsoft::chkrede_Click);
+    // Every change of state, not only a click: a screen reader or a shortcut toggles the box
+    // without clicking it, and the change must reach the store all the same.
+    connect(chkrede, &QCheckBox::toggled, this, &frmconfigsoft::chkrede_Click);
     connect(optasc, &QRadioButton::clicked, this, &frmconfigsoft::optasc_Click);
     connect(optdesc, &QRadioButton::clicked, this, &frmconfigsoft::optdesc_Click);
     connect(cmdlocal, &QPushButton::clicked, this, &frmconfigsoft::cmdlocal_Click);
@@ -314,7 +316,7 @@ void frmconfigsoft::Form_Load()
     txtbd->setText(rede == QLatin1String("SemRede") ? localPadrao() : rede);
 
     const bool emRede = valorNumerico(opcoes::EmRede.ler(c)) == 1;
-    marcarNaCarga(chkrede, emRede, &frmconfigsoft::chkrede_Click);
+    chkrede->setChecked(emRede);  // a change runs its handler through toggled
     txtbd->setEnabled(emRede);
     cmdlocal->setEnabled(emRede);
 }
@@ -485,6 +487,10 @@ void frmconfigsoft::cmdlocal_Click()
 
 void frmconfigsoft::cmdsair_Click()
 {
+    // A path typed into the box after ticking "Trabalhar em rede" is what the user means to use:
+    // saving on the way out keeps the store from pointing at the local file meanwhile.
+    if (chkrede->isChecked())
+        opcoes::RedeLocal.gravar(m_ctx.config, txtbd->text());
     close();
 }
 

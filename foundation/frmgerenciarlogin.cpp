@@ -27,6 +27,15 @@ QString tituloAplicacao()
 
 } // namespace
 
+std::shared_ptr<Conexao> frmgerenciarlogin::conectar()
+{
+    // Every piece of work opens the connection anew: the last command anywhere in the program
+    // may have closed it (removing an entry does).
+    ConectarBD(m_ctx);
+    const std::shared_ptr<Conexao> &c = m_ctx.estado->conexao;
+    return c && c->aberta() ? c : nullptr;  // when null, ConectarBD has told the user
+}
+
 frmgerenciarlogin::frmgerenciarlogin(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmgerenciarlogin"));
@@ -112,19 +121,25 @@ frmgerenciarlogin::frmgerenciarlogin(Contexto &ctx, QWidget *parent) : QWidget(p
     connect(cdmatualizar, &QPushButton::clicked, this, [this] { cdmatualizar_Click(); });
     connect(cdmremover, &QPushButton::clicked, this, [this] { cdmremover_Click(); });
     connect(cmdcancelar, &QPushButton::clicked, this, [this] { cmdcancelar_Click(); });
-    connect(chkusuario, &QCheckBox::toggled, this, [this] { chkusuario_Click(); });
+    connect(chkusuario, &QCheckBox::toggled, this, [this](bool marcado) { chkusuario_Click(marcado); });
 
     Form_Load();
 }
 
 void frmgerenciarlogin::Form_Load()
 {
-    ConectarBD(m_ctx);
+    const auto conexao = conectar();
+    if (!conexao)
+        return;
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("login_inicia"), m_ctx.estado->conexao);
-        if (!rs.eof())
+        rs.Open(QStringLiteral("login_inicia"), conexao);
+        if (!rs.eof()) {
+            // Set quietly: the flag is already stored, and writing it back would open the
+            // connection once more for nothing.
+            const QSignalBlocker bloqueio(chkusuario);
             chkusuario->setChecked(rs.texto(QStringLiteral("exigirlogin")) == QStringLiteral("1"));
+        }
     } catch (const ErroBD &) {
         // The box stays as it is; the list below reports nothing either.
     }
@@ -161,9 +176,12 @@ void frmgerenciarlogin::lstusuarios_Click()
         return;
     // The entry carries its own key, so the user shown is the one selected whatever the names.
     const qint64 codigo = item->data(Qt::UserRole).toLongLong();
+    const auto conexao = conectar();
+    if (!conexao)
+        return;
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT codigo, nome FROM login WHERE codigo = ?"), m_ctx.estado->conexao, {codigo});
+        rs.Open(QStringLiteral("SELECT codigo, nome FROM login WHERE codigo = ?"), conexao, {codigo});
         if (rs.eof()) {
             m_ctx.interacao.mensagem(QStringLiteral("O usuário selecionado não existe mais no banco de dados."),
                                      TituloErro, Botoes::Ok, Icone::Exclamacao);
@@ -209,12 +227,15 @@ void frmgerenciarlogin::cmdadicionar_Click()
 {
     if (!caixasValidas())
         return;
+    const auto conexao = conectar();
+    if (!conexao)
+        return;
     try {
         const QString senha = gerarSenhaArmazenada(txtsenha->text());
         if (senha.isEmpty())
             throw ErroBD(QStringLiteral("Não foi possível proteger a senha digitada."));
         Recordset rs;
-        rs.Open(QStringLiteral("login"), m_ctx.estado->conexao, {}, Trava::Otimista);
+        rs.Open(QStringLiteral("login"), conexao, {}, Trava::Otimista);
         rs.AddNew();
         rs.definir(QStringLiteral("nome"), txtusuario->text());
         rs.definir(QStringLiteral("senha"), senha);
@@ -235,14 +256,15 @@ void frmgerenciarlogin::cdmatualizar_Click()
 {
     if (!m_selecionado || !caixasValidas())
         return;
+    const auto conexao = conectar();
+    if (!conexao)
+        return;
     try {
         const QString senha = gerarSenhaArmazenada(txtsenha->text());
         if (senha.isEmpty())
             throw ErroBD(QStringLiteral("Não foi possível proteger a senha digitada."));
-        const int n = m_ctx.estado->conexao
-            ? m_ctx.estado->conexao->Execute(QStringLiteral("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?"),
-                                             {txtusuario->text(), senha, *m_selecionado})
-            : 0;
+        const int n = conexao->Execute(QStringLiteral("UPDATE login SET nome = ?, senha = ? WHERE codigo = ?"),
+                                       {txtusuario->text(), senha, *m_selecionado});
         if (n == 0)
             throw ErroBD(QStringLiteral("O usuário selecionado não existe mais no banco de dados."));
     } catch (const ErroBD &e) {
@@ -270,16 +292,18 @@ void frmgerenciarlogin::cdmremover_Click()
     const Resposta r = m_ctx.interacao.mensagem(QStringLiteral("tem certeza que deseja remover ") + item->text()
                                                     + QStringLiteral(" e todos os seus produtos do banco de dados?"),
                                                 tituloAplicacao(), Botoes::SimNao, Icone::Pergunta);
+    const auto conexao = conectar();
+    if (!conexao)
+        return;
     if (r == Resposta::Sim) {
         try {
-            Transacao t(*m_ctx.estado->conexao);
+            Transacao t(*conexao);
             // Never below one user, even if the list was stale.
             const qint64 restantes =
-                m_ctx.estado->conexao->escalar(QStringLiteral("SELECT count(*) FROM login WHERE codigo <> ?"), {codigo})
-                    .toLongLong();
+                conexao->escalar(QStringLiteral("SELECT count(*) FROM login WHERE codigo <> ?"), {codigo}).toLongLong();
             if (restantes < 1)
                 throw ErroBD(QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem usuários!"));
-            m_ctx.estado->conexao->Execute(QStringLiteral("DELETE FROM login WHERE codigo = ?"), {codigo});
+            conexao->Execute(QStringLiteral("DELETE FROM login WHERE codigo = ?"), {codigo});
             t.confirmar();
             if (m_selecionado == codigo) {
                 m_selecionado.reset();
@@ -293,14 +317,27 @@ void frmgerenciarlogin::cdmremover_Click()
     carregarUsuarios(r == Resposta::Sim ? std::nullopt : m_selecionado);
 }
 
-void frmgerenciarlogin::chkusuario_Click()
+void frmgerenciarlogin::chkusuario_Click(bool marcado)
 {
+    // A box that shows what is not stored would let the user believe the login is (or is not)
+    // asked at start: a failed write is told and the box goes back to what the table holds.
+    const auto voltar = [this, marcado] {
+        const QSignalBlocker bloqueio(chkusuario);
+        chkusuario->setChecked(!marcado);
+    };
+    const auto conexao = conectar();
+    if (!conexao) {
+        voltar();
+        return;
+    }
     try {
-        if (m_ctx.estado->conexao)
-            m_ctx.estado->conexao->Execute(QStringLiteral("UPDATE login_inicia SET exigirlogin = ?"),
-                                           {chkusuario->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
-    } catch (const ErroBD &) {
-        // The flag keeps its previous value.
+        const int n = conexao->Execute(QStringLiteral("UPDATE login_inicia SET exigirlogin = ?"),
+                                       {marcado ? QStringLiteral("1") : QStringLiteral("0")});
+        if (n < 1)
+            throw ErroBD(QStringLiteral("a tabela login_inicia não tem nenhum registro."));
+    } catch (const ErroBD &e) {
+        voltar();
+        m_ctx.interacao.erro(e.descricao());
     }
 }
 

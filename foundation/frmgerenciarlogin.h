@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -43,7 +44,7 @@ private:
     void cmdadicionar_Click();
     void cdmatualizar_Click();
     void cdmremover_Click();
-    void chkusuario_Click();
+    void chkusuario_Click(bool marcado);
     void cmdcancelar_Click();
 
     /// Refills the list from the table; selects the user with that key when given.
@@ -51,6 +52,8 @@ private:
     /// The messages of add and update for empty boxes and refused characters; false to stop.
     bool caixasValidas();
     void erroGravacao(const class ErroBD &e, bool critico);
+    /// ConectarBD, then the connection when it opened (else ConectarBD has told the user).
+    std::shared_ptr<class Conexao> conectar();
 
     Contexto &m_ctx;
     std::optional<qint64> m_selecionado;  // `codigo` of the user shown in the boxes

@@ -214,7 +214,7 @@ void frmrelatorio::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     saida.linha(moldura::nome(m_ctx));
     saida.linha();
     saida.linha(moldura::slogan(m_ctx));
-    saida.linha(moldura::site(m_ctx));
+    moldura::linhaSite(saida, m_ctx);
 }
 
 void frmrelatorio::escreverHTML(EscritorTexto &saida, const QString &arquivo)
@@ -262,7 +262,13 @@ void frmrelatorio::imprimir()
     relatorio.lblfiltro->setText(lblsubtitulo->text());
     relatorio.lblestatus->setText(lblgeral->text());
     relatorio.lblsumario1->setText(opcoes::Slogan.ler(m_ctx.config));
-    relatorio.Executar();  // with no list shown it returns at once; failures are reported inside
+    // A printer that fails is reported with its error number.
+    relatorio.aoFalharImpressao = [this](const ErroImpressao &e) {
+        m_ctx.interacao.mensagem(Interacao::textoErroImpressao() + QStringLiteral(". Erro número: ")
+                                     + QString::number(e.numero()),
+                                 QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
+    };
+    relatorio.Executar();  // with no list shown it returns at once
 }
 
 } // namespace finvora

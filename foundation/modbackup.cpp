@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <cerrno>
 #include <system_error>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "foundation/janelaprincipal.h"
+#include "platform/errosistema.h"
 
 namespace finvora {
 
@@ -74,7 +76,7 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
 {
     QFile fonte(origem);
     if (!fonte.open(QIODevice::ReadOnly))
-        return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+        return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
 
     const QFileInfo infoDestino(destino);
     const QString pasta = infoDestino.absolutePath();
@@ -85,20 +87,20 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
     QTemporaryFile temporario(pasta + QLatin1Char('/') + infoDestino.fileName() + QStringLiteral(".XXXXXX.tmp"));
     temporario.setAutoRemove(true);
     if (!temporario.open())
-        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), temporario.errorString()));
+        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), descricaoErroArquivo(temporario, errno)));
 
     QByteArray bloco;
     while (!fonte.atEnd()) {
         bloco = fonte.read(1 << 20);
         if (bloco.isEmpty() && fonte.error() != QFileDevice::NoError)
-            return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+            return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
         if (temporario.write(bloco) != bloco.size())
-            return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), temporario.errorString()));
+            return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), descricaoErroArquivo(temporario, errno)));
     }
     if (fonte.error() != QFileDevice::NoError)
-        return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), fonte.errorString()));
+        return falhar(erro, QStringLiteral("não foi possível ler o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
     if (!temporario.flush())
-        return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), temporario.errorString()));
+        return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(nativo(destino), descricaoErroArquivo(temporario, errno)));
 #ifdef Q_OS_UNIX
     if (::fsync(temporario.handle()) != 0)
         return falhar(erro, QStringLiteral("não foi possível gravar o arquivo \"%1\" no disco.").arg(nativo(destino)));
@@ -127,7 +129,7 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
                             std::filesystem::path(destino.toStdU16String()), ec);
     if (ec)
         return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
-                                .arg(nativo(destino), QString::fromLocal8Bit(ec.message())));
+                                .arg(nativo(destino), descricaoErroSistema(ec.value())));
     temporario.setAutoRemove(false);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "platform/bd.h"
 
@@ -41,7 +42,8 @@ QString gerarSenhaArmazenada(const QString &senha)
 
 bool senhaEmFormaSegura(const QString &armazenada)
 {
-    return armazenada.startsWith(QStringLiteral("$argon2"));
+    // The whole prefix of libsodium's form: a typed password may well begin with "$argon2".
+    return armazenada.startsWith(QStringLiteral("$argon2id$v="));
 }
 
 bool conferirSenha(const QString &digitada, const QString &armazenada)
@@ -61,6 +63,9 @@ bool conferirSenha(const QString &digitada, const QString &armazenada)
 
 ResultadoLogin verificarLogin(Contexto &ctx, const QString &usuario, const QString &senha)
 {
+    // Never the connection as the last work left it: that work may have closed it, or the
+    // program may have fallen back to the local file since the window was loaded.
+    ConectarBD(ctx);
     const std::shared_ptr<Conexao> conexao = ctx.estado->conexao;
     try {
         Recordset rs;

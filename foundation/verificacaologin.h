@@ -12,7 +12,8 @@ bool contemCaracterRecusado(const QString &texto);
 /// The stored form of a password: libsodium's crypto_pwhash_str text (algorithm, limits, random
 /// salt and hash together). Empty when hashing failed.
 QString gerarSenhaArmazenada(const QString &senha);
-/// Whether `armazenada` is in the hashed form (its "=" can never appear in a typed password).
+/// Whether `armazenada` is in the hashed form: it starts with "$argon2id$v=" (a typed password
+/// can never hold "=", so no row from before hashing is taken for a hash).
 bool senhaEmFormaSegura(const QString &armazenada);
 /// Whether the typed password matches the stored one. A row written before the hashed form
 /// holds the password as typed and matches ignoring letter case, as the database compares text.
@@ -26,7 +27,7 @@ enum class ResultadoLogin {
     Aceito,
 };
 
-/// The one check of the login and lock windows, on the shared connection as it is. A user whose
+/// The one check of the login and lock windows; it reopens the shared connection first. A user whose
 /// row still holds a password as typed is rewritten in the hashed form on acceptance.
 ResultadoLogin verificarLogin(Contexto &ctx, const QString &usuario, const QString &senha);
 

@@ -98,9 +98,8 @@ void mnulogininiciar_Click(Contexto &ctx)
     const bool exigir = !p->mnulogininiciar->isChecked();
     try {
         EstadoPrograma &estado = *ctx.estado;
-        // The last job may have closed the connection.
-        if (!estado.conexao || !estado.conexao->aberta())
-            ConectarBD(ctx);
+        // Opened anew: the last job may have closed the connection.
+        ConectarBD(ctx);
         if (!estado.conexao || !estado.conexao->aberta())
             return;  // ConectarBD has told the user
         const int linhas = estado.conexao->Execute(

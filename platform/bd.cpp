@@ -152,20 +152,34 @@ QString descricaoCodigo(int codigo)
 
 QString descricaoDetalhada(int codigo, const char *mensagem)
 {
+    // The engine's own text is English: only the names it carries (a table, a column) are kept,
+    // inside a Portuguese sentence; the rest of it is never shown.
+    const QString texto = mensagem ? QString::fromUtf8(mensagem) : QString();
+    const auto nomeApos = [&texto](QLatin1StringView prefixo) -> QString {
+        return texto.startsWith(prefixo) ? texto.mid(prefixo.size()).trimmed() : QString();
+    };
     const int base = codigo & 0xff;
     if (base == SQLITE_CONSTRAINT) {
         const int ext = codigo;
+        const QString campos = texto.section(QLatin1Char(':'), 1).trimmed();
         if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
-            return QStringLiteral("O valor já existe no banco de dados e não pode ser repetido (%1).")
-                .arg(QString::fromUtf8(mensagem));
+            return campos.isEmpty()
+                ? QStringLiteral("O valor já existe no banco de dados e não pode ser repetido.")
+                : QStringLiteral("O valor já existe no banco de dados e não pode ser repetido (%1).").arg(campos);
+        // A trigger's RAISE carries the text its author wrote for the user, not the engine's.
+        if (ext == SQLITE_CONSTRAINT_TRIGGER && !texto.isEmpty())
+            return descricaoCodigo(codigo) + QStringLiteral(" (") + texto + QLatin1Char(')');
         if (ext == SQLITE_CONSTRAINT_NOTNULL)
-            return QStringLiteral("Um campo obrigatório ficou sem valor (%1).").arg(QString::fromUtf8(mensagem));
+            return campos.isEmpty() ? QStringLiteral("Um campo obrigatório ficou sem valor.")
+                                    : QStringLiteral("Um campo obrigatório ficou sem valor (%1).").arg(campos);
     }
-    QString d = descricaoCodigo(codigo);
-    // The engine's own text adds the detail (a table or column name); it never holds the key.
-    if (mensagem && *mensagem && base != SQLITE_NOTADB && base != SQLITE_CANTOPEN)
-        d += QStringLiteral(" (") + QString::fromUtf8(mensagem) + QLatin1Char(')');
-    return d;
+    if (base == SQLITE_ERROR) {
+        if (const QString t = nomeApos(QLatin1StringView("no such table:")); !t.isEmpty())
+            return QStringLiteral("A tabela %1 não existe no banco de dados.").arg(t);
+        if (const QString c = nomeApos(QLatin1StringView("no such column:")); !c.isEmpty())
+            return QStringLiteral("O campo %1 não existe no banco de dados.").arg(c);
+    }
+    return descricaoCodigo(codigo);
 }
 
 [[noreturn]] void falhar(sqlite3 *db, int rc)

@@ -1,6 +1,9 @@
 #include "platform/escritortexto.h"
 
+#include <cerrno>
+
 #include "core/cp1252.h"
+#include "platform/errosistema.h"
 
 namespace finvora {
 
@@ -8,11 +11,10 @@ EscritorTexto::EscritorTexto(const QString &caminho) : m_arquivo(caminho) {}
 
 void EscritorTexto::registrarFalha(const QString &oQue)
 {
-    // The system's own description (in the system's language) follows as detail.
-    m_erro = oQue + m_arquivo.fileName();
-    const QString detalhe = m_arquivo.errorString();
-    if (!detalhe.isEmpty())
-        m_erro += QStringLiteral(" (") + detalhe + QLatin1Char(')');
+    const int sistema = errno;  // before anything else can change it
+    // Why, in Portuguese, as detail.
+    m_erro = oQue + m_arquivo.fileName() + QStringLiteral(" (") + descricaoErroArquivo(m_arquivo, sistema)
+        + QLatin1Char(')');
     m_falhou = true;
 }
 

@@ -126,7 +126,10 @@ QString InteracaoQt::abrirArquivo(const QString &titulo, const QString &filtro, 
 
 QString InteracaoQt::salvarArquivo(const QString &titulo, const QString &filtro, const QString &inicial)
 {
-    return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtroQt(filtro));
+    // The program's exports and backups replace an existing file of the chosen name without a
+    // question, so the dialog must not ask either.
+    return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtroQt(filtro), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 bool InteracaoQt::dialogoImpressao(QPrinter &impressora)

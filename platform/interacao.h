@@ -27,6 +27,7 @@ public:
     /// Open and save dialogs. The filter is written as the program always wrote it,
     /// "Arquivo texto (*.txt)|*.txt|Todos|*.*". An empty result means the user cancelled.
     virtual QString abrirArquivo(const QString &titulo, const QString &filtro, const QString &inicial = {}) = 0;
+    /// The save dialog never asks before an existing file: the callers replace it as they write.
     virtual QString salvarArquivo(const QString &titulo, const QString &filtro, const QString &inicial = {}) = 0;
     /// The print dialog on the given printer; false when cancelled.
     virtual bool dialogoImpressao(QPrinter &impressora) = 0;

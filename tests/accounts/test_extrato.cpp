@@ -308,7 +308,13 @@ TEST_F(ExtratoBancario, HtmlSemDespesasEGravacaoQueFalha)
     msg.responderArquivo(caminho);
     msg.responder(Resposta::Nao);
     j->cmdhtml->click();
-    EXPECT_TRUE(teste::lerArquivo(caminho).contains("<b>Despesas:</b><br>\r\n<br><br><b>Receitas:</b><br>\r\n<table"));
+    const QByteArray html = teste::lerArquivo(caminho);
+    EXPECT_TRUE(html.contains("<b>Despesas:</b><br>\r\n<br><br><b>Receitas:</b><br>\r\n<table"));
+    // With no maker's address (the default) no empty link; the character set declared, the
+    // document closed.
+    EXPECT_FALSE(html.contains("<a "));
+    EXPECT_TRUE(html.startsWith("<html>\r\n<head>\r\n<meta charset=\"windows-1252\">\r\n<title>"));
+    EXPECT_TRUE(html.endsWith("</center></font></p>\r\n</body></html>\r\n")) << html.right(200).toStdString();
 
     // Cancelled: nothing written, nothing asked.
     msg.limpar();

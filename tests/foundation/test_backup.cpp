@@ -41,6 +41,18 @@ QStringList bancosDe(const QString &caminho)
     return nomes;
 }
 
+/// Whether a message holds words of the engine's or the system's English texts.
+bool temIngles(const QString &texto)
+{
+    static const QStringList palavras = {QStringLiteral("malformed"), QStringLiteral("database"), QStringLiteral("disk"), QStringLiteral("image"), QStringLiteral("file"),
+                                         QStringLiteral("such"), QStringLiteral("denied"), QStringLiteral("error"), QStringLiteral("failed"), QStringLiteral("not "),
+                                         QStringLiteral("encrypted"), QStringLiteral("directory"), QStringLiteral("Permission")};
+    for (const QString &p : palavras)
+        if (texto.contains(p, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 /// Files of a folder other than the data file, its journal and the settings.
 QStringList sobras(const QString &pasta)
 {
@@ -153,7 +165,20 @@ TEST_F(Backup, FalhaDaCopiaMostraOErroEReconecta)
     EXPECT_EQ(m.titulo, QStringLiteral("Erro"));
     EXPECT_EQ(m.icone, Icone::Critico);
     EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: ")));
+    EXPECT_FALSE(temIngles(m.texto)) << m.texto.toStdString();
     EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
+
+    // The program folder without its data file: the system's reason, in Portuguese.
+    fecharConexoes(amb.ctx);
+    ASSERT_TRUE(QFile::rename(banco(), banco() + QStringLiteral(".fora")));
+    amb.interacao.limpar();
+    amb.interacao.responderArquivo(amb.arquivo(QStringLiteral("copia.fnvdb")));
+    RealizarBackup(amb.ctx);
+    ASSERT_GE(amb.interacao.vistas().size(), 2);
+    const QString texto = amb.interacao.vistas()[1].texto;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("não existe"))) << texto.toStdString();
+    EXPECT_FALSE(temIngles(texto)) << texto.toStdString();
 }
 
 TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
@@ -195,6 +220,7 @@ TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
         EXPECT_EQ(m.icone, Icone::Critico);
         EXPECT_TRUE(m.texto.startsWith(QStringLiteral("O arquivo escolhido não pode ser restaurado.")));
         EXPECT_TRUE(m.texto.endsWith(QStringLiteral("O banco de dados atual não foi alterado.")));
+        EXPECT_FALSE(temIngles(m.texto)) << m.texto.toStdString();
         EXPECT_EQ(conteudo(banco()), antes);
         EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
         EXPECT_TRUE(principal.chamadas.isEmpty());

@@ -319,6 +319,46 @@ TEST_F(FrmConfigSoft, EscolhaDoBancoEmRede)
     EXPECT_TRUE(amb.interacao.semRespostasPendentes());
 }
 
+TEST_F(FrmConfigSoft, CaminhoDigitadoDepoisDeMarcarRedeEhGuardadoAoSair)
+{
+    auto *j = abrir();
+    j->tabconfig->setCurrentIndex(2);
+    // Ticked first (the box still shows the local file), then the path typed, then "Sair".
+    j->chkrede->click();
+    ASSERT_TRUE(j->txtbd->isEnabled());
+    j->txtbd->selectAll();
+    teste::digitar(j->txtbd, QStringLiteral("/mnt/servidor/Finanças/dados.fnvdb"));
+    j->cmdsair->click();
+    teste::processar();
+    EXPECT_EQ(gravado(amb, opcoes::EmRede), QStringLiteral("1"));
+    EXPECT_EQ(gravado(amb, opcoes::RedeLocal), QStringLiteral("/mnt/servidor/Finanças/dados.fnvdb"));
+
+    // Cleared: "Sair" leaves the local file in the store.
+    j = abrir();
+    j->chkrede->click();
+    j->cmdsair->click();
+    teste::processar();
+    EXPECT_EQ(gravado(amb, opcoes::EmRede), QStringLiteral("0"));
+    EXPECT_EQ(gravado(amb, opcoes::RedeLocal), QStringLiteral("SemRede"));
+}
+
+TEST_F(FrmConfigSoft, RedeSeguiQualquerMudancaDeEstadoNaoSoOClique)
+{
+    // An assistive tool or a shortcut changes the state without a click.
+    auto *j = abrir();
+    j->txtbd->setText(QStringLiteral("/mnt/servidor/dados.fnvdb"));
+    j->chkrede->setChecked(true);
+    EXPECT_EQ(gravado(amb, opcoes::EmRede), QStringLiteral("1"));
+    EXPECT_EQ(gravado(amb, opcoes::RedeLocal), QStringLiteral("/mnt/servidor/dados.fnvdb"));
+    EXPECT_TRUE(j->txtbd->isEnabled());
+    EXPECT_TRUE(j->cmdlocal->isEnabled());
+    j->chkrede->toggle();
+    EXPECT_EQ(gravado(amb, opcoes::EmRede), QStringLiteral("0"));
+    EXPECT_EQ(gravado(amb, opcoes::RedeLocal), QStringLiteral("SemRede"));
+    EXPECT_FALSE(j->txtbd->isEnabled());
+    EXPECT_FALSE(j->cmdlocal->isEnabled());
+}
+
 TEST_F(FrmConfigSoft, SairDescarregaEReabrirLeDeNovo)
 {
     auto *j = abrir();

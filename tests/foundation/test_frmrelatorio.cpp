@@ -84,6 +84,59 @@ TEST_F(FrmRelatorio, MolduraHTMLConfereComOArquivoDeReferenciaEEscapaTudo)
     EXPECT_EQ(amb.interacao.vistas()[0].titulo, u"Salvar relatório em html"_s);
 }
 
+TEST_F(FrmRelatorio, SemSiteAMolduraNaoTemEnderecoNemLinkVazio)
+{
+    // The shipped default: no maker's address.
+    opcoes::Site.gravar(amb.config, QString());
+    relatorioPagar();
+    const QStringList txt = deCp1252(salvar("cmdtxt", u"relatorio.txt"_s)).split(u"\r\n"_s);
+    ASSERT_GE(txt.size(), 2);
+    EXPECT_EQ(txt.last(), QString());  // the file ends with its last line's CR LF...
+    EXPECT_EQ(txt[txt.size() - 2], u"Contas & metas <em dia>"_s);  // ...and that line is the slogan
+
+    const QString html = deCp1252(salvar("cmdhtml", u"relatorio.html"_s));
+    EXPECT_FALSE(html.contains(u"<a "_s)) << html.toStdString();
+    EXPECT_FALSE(html.contains(u"href"_s));
+    EXPECT_TRUE(html.endsWith(u"Contas &amp; metas &lt;em dia&gt;<br>\r\n</center></font></p>\r\n</body></html>\r\n"_s))
+        << html.toStdString();
+}
+
+TEST_F(FrmRelatorio, HtmlDeclaraOCodigoDosCaracteresEFechaODocumento)
+{
+    relatorioPagar();
+    const QStringList linhas = deCp1252(salvar("cmdhtml", u"relatorio.html"_s)).split(u"\r\n"_s);
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], u"<html>"_s);
+    EXPECT_EQ(linhas[1], u"<head>"_s);
+    EXPECT_EQ(linhas[2], u"<meta charset=\"windows-1252\">"_s);
+    EXPECT_TRUE(linhas[3].startsWith(u"<title>"_s));
+    EXPECT_EQ(linhas.count(u"<meta charset=\"windows-1252\">"_s), 1);
+    EXPECT_EQ(linhas[linhas.size() - 2], u"</body></html>"_s);
+    EXPECT_EQ(linhas.last(), QString());
+}
+
+TEST_F(FrmRelatorio, FalhaDaImpressoraDizONumeroDoErro)
+{
+    // A PDF in a folder that does not exist cannot be opened: the printer fails.
+    amb.ctx.impressao = DestinoImpressao::pdf(amb.arquivo(u"nao/existe/relatorio.pdf"_s));
+    relatorioPagar();
+    janela->cmdImprimir->click();
+    QList<teste::InteracaoRoteirizada::Vista> mensagens;
+    for (const auto &v : amb.interacao.vistas())
+        if (v.tipo == teste::InteracaoRoteirizada::Tipo::Mensagem)
+            mensagens << v;
+    ASSERT_EQ(mensagens.size(), 1) << amb.interacao.textos().join(u'|').toStdString();
+    const auto &v = mensagens[0];
+    EXPECT_TRUE(v.texto.startsWith(u"Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e "
+                                   u"conectada ao computador. Erro número: "_s))
+        << v.texto.toStdString();
+    bool numero = false;
+    v.texto.section(u"Erro número: "_s, 1).toInt(&numero);
+    EXPECT_TRUE(numero) << v.texto.toStdString();
+    EXPECT_EQ(v.titulo, u"Erro"_s);
+    EXPECT_EQ(v.icone, Icone::Critico);
+}
+
 TEST_F(FrmRelatorio, SimAbreOArquivo)
 {
     relatorioPagar();

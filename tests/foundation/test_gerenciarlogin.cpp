@@ -118,13 +118,90 @@ TEST_F(Usuarios, CaixasVaziasECaracteresRecusados)
 TEST_F(Usuarios, OutraFalhaDeGravacaoMostraOErroReal)
 {
     auto *j = abrir();
-    amb.ctx.estado->conexao->Close();
+    conexao->Execute(QStringLiteral("CREATE TRIGGER impede BEFORE INSERT ON login BEGIN SELECT RAISE(ABORT, 'x'); END"));
     j->txtusuario->setText(QStringLiteral("ana"));
     j->txtsenha->setText(QStringLiteral("x"));
     j->cmdadicionar->click();
     ASSERT_EQ(amb.interacao.vistas().size(), 1);
     EXPECT_TRUE(amb.interacao.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: ")));
     EXPECT_NE(amb.interacao.vistas()[0].texto, JaExiste);
+}
+
+TEST_F(Usuarios, CadaBotaoFuncionaDepoisDeUmComandoQueFechouAConexao)
+{
+    teste::adicionarUsuario(*conexao, QStringLiteral("ana"), QStringLiteral("a"));
+    teste::adicionarUsuario(*conexao, QStringLiteral("bia"), QStringLiteral("b"));
+    teste::adicionarUsuario(*conexao, QStringLiteral("caio"), QStringLiteral("c"));
+    auto *j = abrir();
+    // The window stays open while another command (removing an entry) closes the connection.
+    const auto fecharComoOutroComando = [this] { amb.ctx.estado->conexao->Close(); };
+    const auto semErros = [this] {
+        EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
+        amb.interacao.limpar();
+    };
+
+    fecharComoOutroComando();
+    selecionar(j, QStringLiteral("bia"));
+    EXPECT_EQ(j->txtusuario->text(), QStringLiteral("bia"));
+    semErros();
+
+    fecharComoOutroComando();
+    j->txtusuario->setText(QStringLiteral("rita"));  // bia renamed
+    j->txtsenha->setText(QStringLiteral("nova"));
+    j->cdmatualizar->click();
+    EXPECT_EQ(amb.interacao.textos(), QStringList{QStringLiteral("Dados atualizados com sucesso!")});
+    amb.interacao.limpar();
+    EXPECT_EQ(contar(QStringLiteral("rita")), 1);
+    EXPECT_EQ(contar(QStringLiteral("bia")), 0);
+
+    fecharComoOutroComando();
+    j->txtcodigo->clear();
+    j->txtusuario->setText(QStringLiteral("davi"));
+    j->txtsenha->setText(QStringLiteral("d"));
+    j->cmdadicionar->click();
+    semErros();
+    EXPECT_EQ(contar(QStringLiteral("davi")), 1);
+
+    fecharComoOutroComando();
+    selecionar(j, QStringLiteral("caio"));
+    fecharComoOutroComando();
+    amb.interacao.responder(Resposta::Sim);
+    j->cdmremover->click();
+    EXPECT_EQ(amb.interacao.vistas().size(), 1);  // the question only
+    amb.interacao.limpar();
+    EXPECT_EQ(contar(QStringLiteral("caio")), 0);
+    EXPECT_FALSE(lista(j).contains(QStringLiteral("caio")));
+
+    const auto flag = [this] { return conexao->escalar(QStringLiteral("SELECT exigirlogin FROM login_inicia")).toString(); };
+    fecharComoOutroComando();
+    j->chkusuario->click();
+    semErros();
+    EXPECT_FALSE(j->chkusuario->isChecked());
+    EXPECT_EQ(flag(), QStringLiteral("0"));
+    fecharComoOutroComando();
+    j->chkusuario->click();
+    EXPECT_EQ(flag(), QStringLiteral("1"));
+    semErros();
+}
+
+TEST_F(Usuarios, CaixaDeLoginQueNaoGravaAvisaEVolta)
+{
+    auto *j = abrir();
+    ASSERT_TRUE(j->chkusuario->isChecked());
+    conexao->Execute(QStringLiteral("CREATE TRIGGER impede BEFORE UPDATE ON login_inicia BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    j->chkusuario->click();
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_TRUE(amb.interacao.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: ")));
+    EXPECT_TRUE(j->chkusuario->isChecked());  // as the table still holds it
+    EXPECT_EQ(conexao->escalar(QStringLiteral("SELECT exigirlogin FROM login_inicia")).toString(), QStringLiteral("1"));
+
+    // A table without its row cannot hold the flag either.
+    amb.interacao.limpar();
+    conexao->Execute(QStringLiteral("DROP TRIGGER impede"));
+    conexao->Execute(QStringLiteral("DELETE FROM login_inicia"));
+    j->chkusuario->click();
+    EXPECT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_TRUE(j->chkusuario->isChecked());
 }
 
 TEST_F(Usuarios, SelecionarMostraOCodigoDoUsuarioCerto)

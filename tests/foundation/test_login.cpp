@@ -5,6 +5,7 @@
 #include "foundation/conectarbd.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
+#include "foundation/opcoes.h"
 #include "foundation/verificacaologin.h"
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
@@ -308,4 +309,69 @@ TEST(frmloginsoft, CancelarEncerraPeloLogin)
     EXPECT_EQ(m.amb.ctx.achar<frmlogin>(), nullptr);
     EXPECT_EQ(m.amb.ctx.achar<frmloginsoft>(), nullptr);
     EXPECT_EQ(m.encerrou, 1);
+}
+
+TEST(frmloginsoft, DesbloqueiaDepoisDeUmComandoQueFechouAConexao)
+{
+    Mundo m;
+    teste::adicionarUsuario(*m.conexao, QStringLiteral("ana"), QStringLiteral("segredo"));
+    m.principal.show();
+    BloquearSoftware(m.amb.ctx);
+    auto *b = m.amb.ctx.achar<frmloginsoft>();
+    m.entrar(b, QStringLiteral("ana"), QStringLiteral("segredo"));
+    ASSERT_TRUE(m.principal.isVisible());
+    // The unlock closed the connection, and so does the last command (removing an entry):
+    // the second lock finds it closed.
+    m.amb.ctx.estado->conexao->Close();
+    BloquearSoftware(m.amb.ctx);
+    m.entrar(b, QStringLiteral("ana"), QStringLiteral("segredo"));
+    EXPECT_TRUE(m.amb.interacao.textos().isEmpty()) << m.amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_TRUE(m.principal.isVisible());
+    EXPECT_FALSE(b->isVisible());
+}
+
+TEST(frmlogin, DepoisDaVoltaAoArquivoLocalOLoginUsaOArquivoLocal)
+{
+    // The file beside the program holds no user; the network path cannot be opened.
+    Mundo m;
+    opcoes::EmRede.gravar(m.amb.config, QStringLiteral("1"));
+    opcoes::RedeLocal.gravar(m.amb.config, m.amb.arquivo(QStringLiteral("rede/ausente/dados.fnvdb")));
+    frmlogin *l = m.login();
+    ASSERT_EQ(m.amb.interacao.vistas().size(), 1);
+    EXPECT_TRUE(m.amb.interacao.vistas()[0].texto.endsWith(
+        QStringLiteral(" o banco de dados foi definido como local, reinicie o software.")));
+    EXPECT_TRUE(l->isVisible());
+    m.amb.interacao.limpar();
+    l->cmdentrar->click();
+    EXPECT_EQ(m.amb.interacao.textos(), QStringList{SemUsuarios});
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(m.chamadas, QStringList{QStringLiteral("abrir")});
+
+    // With a user in the local file, that user's password lets in after the fallback.
+    Mundo n;
+    teste::adicionarUsuario(*n.conexao, QStringLiteral("ana"), QStringLiteral("segredo"));
+    opcoes::RedeLocal.gravar(n.amb.config, n.amb.arquivo(QStringLiteral("rede/ausente/dados.fnvdb")));
+    frmlogin *l2 = n.login();
+    n.amb.interacao.limpar();
+    n.entrar(l2, QStringLiteral("ana"), QStringLiteral("segredo"));
+    EXPECT_TRUE(n.amb.interacao.textos().isEmpty()) << n.amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_EQ(n.chamadas, QStringList{QStringLiteral("abrir")});
+}
+
+TEST(frmlogin, SenhaAntigaQueComecaComoUmHashEhSenhaDigitada)
+{
+    Mundo m;
+    for (const QString &antiga : {QStringLiteral("$argon2"), QStringLiteral("$argon2id"),
+                                  QStringLiteral("$argon2i$abc")}) {
+        SCOPED_TRACE(antiga.toStdString());
+        EXPECT_FALSE(senhaEmFormaSegura(antiga));
+        m.conexao->Execute(QStringLiteral("DELETE FROM login"));
+        const qint64 c = teste::adicionarUsuario(*m.conexao, QStringLiteral("bia"), antiga, true);
+        EXPECT_EQ(verificarLogin(m.amb.ctx, QStringLiteral("bia"), antiga), ResultadoLogin::Aceito);
+        const QString nova =
+            m.conexao->escalar(QStringLiteral("SELECT senha FROM login WHERE codigo = ?"), {c}).toString();
+        EXPECT_TRUE(nova.startsWith(QStringLiteral("$argon2id$v=")));
+        EXPECT_EQ(verificarLogin(m.amb.ctx, QStringLiteral("bia"), antiga), ResultadoLogin::Aceito);
+    }
+    EXPECT_TRUE(senhaEmFormaSegura(gerarSenhaArmazenada(QStringLiteral("x"))));
 }

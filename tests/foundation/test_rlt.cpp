@@ -211,22 +211,24 @@ TEST_F(Rlt, FalhaDaImpressoraMostraAMensagemDeImpressao)
 // ---------------------------------------------------------------------------------------------
 // On the recorder
 
-TEST_F(Rlt, ColunasOcultasPuladasEColunasJuntasAteAPrimeiraQueNaoCabe)
+TEST_F(Rlt, NenhumaColunaFicaDeFora)
 {
     struct Caso
     {
         const char *nome;
-        QList<int> larguras;          // twips; 0 hides the column
-        QList<bool> impressas;        // which columns print
+        QList<int> larguras;  // twips; 0 hides the column
+        QPageLayout::Orientation orientacao;
+        bool escalada;
     };
-    // Usable width with margins of 4 and 2 cm on A4: 8504 twips; gap 60.
+    // Usable width with margins of 4 and 2 cm on A4: 8504 twips portrait, 13436 landscape; gap 60.
     const Caso casos[] = {
-        // 0 | hidden | 2070 | 3630 → 7635, then 900 passes the edge and 105 after it is left out too.
-        {"ParaNaPrimeiraQueNaoCabe", {2010, 0, 1500, 4005, 900, 105}, {true, false, true, true, false, false}},
-        // A hidden column keeps the width its field was made with (a copy of the first one) in the
-        // fit test, so near the edge it stops a narrow shown column after it.
-        {"OcultaPertoDaBordaPara", {7500, 0, 405}, {true, false, false}},
-        {"OcultaLongeDaBordaNaoPara", {3000, 0, 405}, {true, false, true}},
+        {"CabeEmPe", {2010, 0, 1500, 3000}, QPageLayout::Portrait, false},
+        // 8760 twips: too wide standing, whole lying.
+        {"DeitadaQuandoNaoCabeEmPe", {2010, 0, 1500, 4005, 900, 105}, QPageLayout::Landscape, false},
+        // A hidden column near the edge stops nothing.
+        {"OcultaPertoDaBordaNaoPara", {7500, 0, 405}, QPageLayout::Portrait, false},
+        // 14 columns of 1500: wider than the landscape page too, so every column is scaled.
+        {"EscaladaQuandoNemDeitadaCabe", QList<int>(14, 1500), QPageLayout::Landscape, true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -240,29 +242,79 @@ TEST_F(Rlt, ColunasOcultasPuladasEColunasJuntasAteAPrimeiraQueNaoCabe)
         lista.adicionarLinha(textos);
         rlt_ListView f(amb.ctx);
         configurar(f, lista);
-        const double util = std::round(f.Relatorio.larguraPagina() - RelatorioLista::cmParaTwips(MargemEsquerda) -
-                                       RelatorioLista::cmParaTwips(MargemDireita));
-        EXPECT_EQ(util, 8504);
         const double margem = RelatorioLista::cmParaTwips(MargemEsquerda);
         const DocumentoImpresso doc = gravar(f);
+        EXPECT_EQ(f.Relatorio.orientacao, caso.orientacao);
+        const double util = std::round(f.Relatorio.larguraPagina() - RelatorioLista::cmParaTwips(MargemEsquerda) -
+                                       RelatorioLista::cmParaTwips(MargemDireita));
+        EXPECT_EQ(util, caso.orientacao == QPageLayout::Portrait ? 8504 : 13436);
 
         double x = 0;
+        double direita = 0;
         for (int i = 0; i < caso.larguras.size(); ++i) {
+            const bool mostrada = caso.larguras[i] > 0;
             const OperacaoImpressa *titulo = acharTexto(doc, QStringLiteral("Col%1").arg(i));
             const OperacaoImpressa *valor = acharTexto(doc, QStringLiteral("v%1").arg(i));
-            EXPECT_EQ(titulo != nullptr, caso.impressas[i]) << i;
-            EXPECT_EQ(valor != nullptr, caso.impressas[i]) << i;
-            if (titulo && valor) {
+            EXPECT_EQ(titulo != nullptr, mostrada) << i;
+            EXPECT_EQ(valor != nullptr, mostrada) << i;
+            if (!titulo || !valor)
+                continue;
+            EXPECT_DOUBLE_EQ(titulo->x, valor->x) << i;  // the caption sits above its value
+            EXPECT_LT(titulo->y, valor->y);
+            EXPECT_TRUE(titulo->negrito);
+            EXPECT_FALSE(valor->negrito);
+            EXPECT_EQ(valor->fonte, QStringLiteral("Arial"));
+            if (!caso.escalada) {
                 EXPECT_DOUBLE_EQ(valor->x, margem + x) << i;
-                EXPECT_DOUBLE_EQ(titulo->x, valor->x) << i;  // the caption sits above its value
-                EXPECT_LT(titulo->y, valor->y);
-                EXPECT_TRUE(titulo->negrito);
-                EXPECT_FALSE(valor->negrito);
-                EXPECT_EQ(valor->fonte, QStringLiteral("Arial"));
                 x += lista.coluna(i).larguraTwips + 60;
+            } else {
+                EXPECT_GE(valor->x, margem + direita) << i;  // in order, never overlapping
+                direita = valor->x - margem + 1500.0 * util / (14 * 1500 + 13 * 60);
+                EXPECT_LE(direita, util + 0.5) << i;  // inside the page
+                EXPECT_LT(valor->tamanho, 8) << i;    // the font shrinks with the column
             }
         }
     }
+}
+
+TEST_F(Rlt, ListaDeQuatorzeColunasImprimeTodosOsTitulosNoPdf)
+{
+    // The client register's columns: the widest list the program prints.
+    const QStringList titulos = {
+        QStringLiteral("ID"),       QStringLiteral("Nome do cliente"), QStringLiteral("Tipo de cliente"),
+        QStringLiteral("CPF/CNPJ"), QStringLiteral("Nascimento"),      QStringLiteral("País"),
+        QStringLiteral("Estado"),   QStringLiteral("Cidade"),          QStringLiteral("Bairro"),
+        QStringLiteral("Endereço"), QStringLiteral("CEP"),             QStringLiteral("Telefone"),
+        QStringLiteral("E-mail"),   QStringLiteral("Site")};
+    const auto lista14 = [&titulos](ListaView &lista) {
+        lista.setFont(QFont(QStringLiteral("Arial"), 8));
+        QStringList linha;
+        for (const QString &t : titulos) {
+            lista.adicionarColuna(t, 1800);
+            linha << QStringLiteral("x");
+        }
+        lista.adicionarLinha(linha);
+    };
+    {
+        ListaView lista;
+        lista14(lista);
+        rlt_impressao f(amb.ctx);
+        configurar(f, lista);
+        const DocumentoImpresso doc = gravar(f);
+        for (const QString &t : titulos)
+            EXPECT_TRUE(acharTexto(doc, t)) << t.toStdString();
+    }
+    const QString arquivo = amb.arquivo(QStringLiteral("clientes.pdf"));
+    amb.ctx.impressao = DestinoImpressao::pdf(arquivo);
+    ListaView lista;
+    lista14(lista);
+    rlt_impressao f(amb.ctx);
+    configurar(f, lista);
+    EXPECT_TRUE(f.Executar());
+    const QString texto = teste::textoDoPdf(arquivo);
+    ASSERT_FALSE(texto.isEmpty());
+    for (const QString &t : titulos)
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
 
 TEST_F(Rlt, RodapeDeUmaPaginaETituloVazio)

@@ -217,6 +217,31 @@ TEST_F(BancoBD, TransacaoDesfazSemConfirmar)
     EXPECT_EQ(contar(QStringLiteral("SELECT count(*) FROM pcontapagar")), 1);
 }
 
+TEST_F(BancoBD, ErrosDoBancoSoEmPortugues)
+{
+    c->Execute(QStringLiteral("CREATE TABLE unico (nome TEXT UNIQUE NOT NULL)"));
+    c->Execute(QStringLiteral("INSERT INTO unico VALUES ('a')"));
+    c->Execute(QStringLiteral("CREATE TRIGGER barra BEFORE DELETE ON unico BEGIN SELECT RAISE(ABORT, 'travado pelo gatilho'); END"));
+    const struct { const char *sql; const char16_t *esperado; } casos[] = {
+        {"INSERT INTO unico VALUES ('a')", u"O valor já existe no banco de dados e não pode ser repetido (unico.nome)."},
+        {"INSERT INTO unico VALUES (NULL)", u"Um campo obrigatório ficou sem valor (unico.nome)."},
+        {"SELECT * FROM nao_existe", u"A tabela nao_existe não existe no banco de dados."},
+        {"SELECT coluna_ausente FROM unico", u"O campo coluna_ausente não existe no banco de dados."},
+        {"SELEC 1", u"Erro no comando do banco de dados."},
+        // A trigger's own text is the program's, not the engine's.
+        {"DELETE FROM unico", u"A operação viola uma restrição do banco de dados. (travado pelo gatilho)"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.sql);
+        try {
+            c->Execute(QString::fromLatin1(k.sql));
+            ADD_FAILURE() << "não falhou";
+        } catch (const ErroBD &e) {
+            EXPECT_EQ(e.descricao(), QString::fromUtf16(k.esperado));
+        }
+    }
+}
+
 TEST_F(BancoBD, ArquivoCifradoSoAbreComAChave)
 {
     c->Execute(QStringLiteral("INSERT INTO cliente (nome) VALUES ('Segredo Comercial')"));

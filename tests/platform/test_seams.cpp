@@ -4,7 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QCloseEvent>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/escritortexto.h"
 #include "platform/interacao.h"
@@ -57,6 +64,56 @@ TEST(Interacao, MensagensPadrao)
                                                   "ligada e conectada ao computador"));
     EXPECT_EQ(filtroQt(QStringLiteral("Arquivo texto (*.txt)|*.txt|Todos|*.*")),
               QStringLiteral("Arquivo texto (*.txt);;Todos (*.*)"));
+}
+
+TEST(InteracaoQt, SalvarSobreArquivoExistenteNaoPergunta)
+{
+    // The real dialog: an existing name is returned at once, with no question in between.
+    QTemporaryDir dir;
+    const QString existente = dir.filePath(QStringLiteral("relatorio.txt"));
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+    }
+    int perguntas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *caixa = qobject_cast<QMessageBox *>(w); caixa && caixa->isVisible()) {
+                ++perguntas;
+                if (QAbstractButton *sim = caixa->button(QMessageBox::Yes))
+                    sim->click();
+                else
+                    caixa->reject();
+            }
+        }
+    });
+    vigia.start(20);
+    // The dialog opens on the existing file and is accepted (again until it takes); after a few
+    // seconds it is cancelled, so the test can never hang.
+    QTimer escolha;
+    int tentativas = 0;
+    QObject::connect(&escolha, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible()) {
+                if (++tentativas > 100) {
+                    QMetaObject::invokeMethod(d, "reject");
+                    continue;
+                }
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        }
+    });
+    escolha.start(50);
+    InteracaoQt qt;
+    Interacao &i = qt;
+    const QString escolhido = i.salvarArquivo(QStringLiteral("Salvar relatório em txt"),
+                                              QStringLiteral("Arquivos de Texto(*.txt)|*.txt"), existente);
+    vigia.stop();
+    escolha.stop();
+    EXPECT_EQ(QFileInfo(escolhido).canonicalFilePath(), QFileInfo(existente).canonicalFilePath());
+    EXPECT_EQ(perguntas, 0);
 }
 
 QByteArray ler(const QString &caminho)
@@ -114,6 +171,7 @@ TEST(EscritorTexto, FalhaNoMeioDaGravacaoNaoDeixaArquivoNemSubstituiOAnterior)
     }
     EXPECT_FALSE(concluiu);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("não foi possível gravar o arquivo ") + arq)) << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("(o arquivo ficou grande demais)"))) << erro.toStdString();
     EXPECT_EQ(ler(arq), QByteArray("anterior\r\n"));  // the earlier file is untouched
     EXPECT_EQ(QDir(amb.pasta()).entryList(QDir::Files), QStringList{QStringLiteral("export.txt")});
 }
@@ -125,6 +183,8 @@ TEST(EscritorTexto, PastaInexistenteDizOErro)
     EXPECT_FALSE(e.abrir());
     EXPECT_FALSE(e.erro().isEmpty());
     EXPECT_TRUE(e.erro().startsWith(QStringLiteral("não foi possível criar o arquivo "))) << e.erro().toStdString();
+    // The reason in Portuguese, never the system's English text.
+    EXPECT_TRUE(e.erro().endsWith(QStringLiteral("(o arquivo ou a pasta não existe)"))) << e.erro().toStdString();
     EXPECT_FALSE(e.concluir());
 }
 
