@@ -53,12 +53,14 @@ void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
 {
     saida.linha(QStringLiteral("<html>"));
     saida.linha(QStringLiteral("<head>"));
+    // The file is written in Windows-1252: a browser must not guess another encoding.
     saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
     saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
 }
 
 void linkSite(EscritorTexto &saida, Contexto &ctx)
 {
+    // No maker's address configured: no empty link.
     const QString endereco = site(ctx);
     if (endereco.isEmpty())
         return;
@@ -74,11 +76,7 @@ void fechamentoHTML(EscritorTexto &saida)
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo)
 {
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    // The file is written in Windows-1252: a browser must not guess another encoding.
-    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
-    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+    aberturaHTML(saida, tituloPagina);
     saida.linha(QStringLiteral("<p><font face='Arial'>"));
     saida.linha(QStringLiteral("<center><b>") + html(titulo) + QStringLiteral("</b>"));
     saida.linha(QStringLiteral("<hr>"));
@@ -92,18 +90,14 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
 
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
 {
-    const QString endereco = html(site(ctx));
     saida.linha(antes + html(gerado(ctx)) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
-    // No maker's address configured: no empty link.
-    if (!endereco.isEmpty())
-        saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
-                    + QStringLiteral("</a></p><br>"));
+    linkSite(saida, ctx);
     saida.linha(QStringLiteral("</center></font></p>"));
-    saida.linha(QStringLiteral("</body></html>"));
+    fechamentoHTML(saida);
 }
 
 void linhaSite(EscritorTexto &saida, Contexto &ctx)
