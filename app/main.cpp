@@ -2,6 +2,7 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "centres/comandoscentro.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarCentros(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -39,6 +39,34 @@ QString site(Contexto &ctx)
     return opcoes::Site.ler(ctx.config);
 }
 
+void linhaSite(EscritorTexto &saida, Contexto &ctx)
+{
+    const QString endereco = site(ctx);
+    if (!endereco.isEmpty())
+        saida.linha(endereco);
+}
+
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
+{
+    saida.linha(QStringLiteral("<html>"));
+    saida.linha(QStringLiteral("<head>"));
+    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
+    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+}
+
+void linkSite(EscritorTexto &saida, Contexto &ctx, const QString &depois)
+{
+    const QString endereco = html(site(ctx));
+    if (!endereco.isEmpty())
+        saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
+                    + QStringLiteral("</a></p>") + depois);
+}
+
+void fechamentoHTML(EscritorTexto &saida)
+{
+    saida.linha(QStringLiteral("</body></html>"));
+}
+
 QString perguntaAbrir()
 {
     return QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");

@@ -21,6 +21,15 @@ QString gerado(Contexto &ctx);
 QString nome(Contexto &ctx);
 QString slogan(Contexto &ctx);
 QString site(Contexto &ctx);
+/// The maker's address as a line of a text frame; no line at all while `site` is empty.
+void linhaSite(EscritorTexto &saida, Contexto &ctx);
+/// The opening of an HTML frame: "<html>", "<head>", the character set of the file on the line
+/// right after "<head>", and the page title (escaped).
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina);
+/// The link to the maker's site, followed by `depois`; no line at all while `site` is empty.
+void linkSite(EscritorTexto &saida, Contexto &ctx, const QString &depois = QStringLiteral("<br>"));
+/// The end of every HTML file: "</body></html>".
+void fechamentoHTML(EscritorTexto &saida);
 /// "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"
 QString perguntaAbrir();
 /// A value from data or from the user inside HTML text or a quoted attribute.
