@@ -17,7 +17,11 @@ QByteArray lerArquivo(const QString &caminho)
 
 void compararGolden(const QByteArray &obtido, const QString &nome, const char *fonteDoTeste)
 {
-    const QDir pasta(QFileInfo(QString::fromLocal8Bit(fonteDoTeste)).absolutePath() + QStringLiteral("/dados"));
+    // Ninja names the sources relative to the build folder when it lies inside the source tree.
+    QString fonte = QString::fromLocal8Bit(fonteDoTeste);
+    if (QFileInfo(fonte).isRelative())
+        fonte = QDir(QStringLiteral(FINVORA_PASTA_BUILD)).filePath(fonte);
+    const QDir pasta(QFileInfo(fonte).absolutePath() + QStringLiteral("/dados"));
     const QString caminho = pasta.filePath(nome);
     if (qEnvironmentVariable("FINVORA_ATUALIZAR_GOLDEN") == QStringLiteral("1")) {
         pasta.mkpath(QStringLiteral("."));
