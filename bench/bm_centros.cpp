@@ -6,7 +6,14 @@
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
+#include "centres/estplano.h"
 #include "centres/frmcentrocusto.h"
+#include "centres/frmconfrelatorio2.h"
+#include "foundation/camposregistro.h"
+#include "foundation/frmrelatorio.h"
+#include "statistics/frmestforncli.h"
+#include <QComboBox>
+#include <QPushButton>
 #include "foundation/contexto.h"
 #include "gerador.h"
 #include "platform/bd.h"
@@ -81,5 +88,64 @@ void BM_ResumoCentros(benchmark::State &estado)
     processarCentros();
 }
 BENCHMARK(BM_ResumoCentros)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// One cost centre over the whole period of the book: from the report button to the filled report window.
+void BM_RelatorioCentro(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroCentros &l = livroCentros(int(estado.range(0)));
+    const QString centro = gerador::centrosDeCusto().constFirst();
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        frmconfrelatorio2 *j = l.ctx.mostrar<frmconfrelatorio2>();
+        j->centrocusto();
+        j->cbodata1c->setData(QDate(2000, 1, 1));
+        j->cbodata2c->setData(QDate(2030, 12, 31));
+        j->cbocentrocusto->setCurrentIndex(j->cbocentrocusto->findText(centro));
+        estado.ResumeTiming();
+        j->cmdcentrocusto->click();
+        frmrelatorio *r = l.ctx.achar<frmrelatorio>();
+        if (!r) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = r->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processarCentros();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = double(linhas);
+    l.janelas.descarregarTodas();
+    processarCentros();
+}
+BENCHMARK(BM_RelatorioCentro)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The cost-centre statistics of N payables, until the statistics window shows them.
+void BM_EstPlano(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroCentros &l = livroCentros(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        estplanopagar(l.ctx);
+        frmestforncli *j = l.ctx.achar<frmestforncli>();
+        if (!j) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = j->lstplanos->numLinhas();
+    }
+    estado.counters["centros"] = double(linhas);
+    l.janelas.descarregarTodas();
+    processarCentros();
+}
+BENCHMARK(BM_EstPlano)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
