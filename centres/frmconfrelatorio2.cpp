@@ -177,8 +177,10 @@ void frmconfrelatorio2::gerar(Lado lado)
     Recordset rs;
     try {
         ConectarBD(m_ctx);
-        // Table and date column come from the fixed profile and choice, never from the user.
-        rs.Open(QStringLiteral("SELECT * FROM ") + pl.tabelaTexto() + QStringLiteral(" WHERE ")
+        // Table and date column come from the fixed profile and choice, never from the user. One
+        // pass over the table in key order: through the date index a long period costs a lookup
+        // per row and ends up slower than reading the table once.
+        rs.Open(QStringLiteral("SELECT * FROM ") + pl.tabelaTexto() + QStringLiteral(" NOT INDEXED WHERE ")
                     + (porData ? QStringLiteral("data") : QStringLiteral("vencimento"))
                     + QStringLiteral(" BETWEEN ? AND ? AND descricao = ? COLLATE SEMCAIXA ORDER BY \"código\""),
                 m_ctx.estado->conexao,

@@ -80,9 +80,7 @@ QString html(const QString &texto)
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo)
 {
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+    aberturaHTML(saida, tituloPagina);
     saida.linha(QStringLiteral("<p><font face='Arial'>"));
     saida.linha(QStringLiteral("<center><b>") + html(titulo) + QStringLiteral("</b>"));
     saida.linha(QStringLiteral("<hr>"));
@@ -96,15 +94,14 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
 
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
 {
-    const QString endereco = html(site(ctx));
     saida.linha(antes + html(gerado(ctx)) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
-                + QStringLiteral("</a></p><br>"));
+    linkSite(saida, ctx, QStringLiteral("<br>"));
     saida.linha(QStringLiteral("</center></font></p>"));
+    fechamentoHTML(saida);
 }
 
 } // namespace moldura

@@ -34,12 +34,13 @@ void fechamentoHTML(EscritorTexto &saida);
 QString perguntaAbrir();
 /// A value from data or from the user inside HTML text or a quoted attribute.
 QString html(const QString &texto);
-/// The head of an HTML export: the page title `tituloPagina`, then the centred bold `titulo`, a
+/// The head of an HTML export: the opening with the character set and the page title `tituloPagina`, then the centred bold `titulo`, a
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site, then the closing tags.
+/// report name, the slogan and the link to the maker's site (none while `site` is empty), then the
+/// closing tags and "</body></html>".
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
 } // namespace moldura
 
