@@ -3,6 +3,7 @@
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
 #include "centres/comandoscentro.h"
+#include "statistics/estforncli.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
     finvora::registrarCentros(ctx);
+    finvora::registrarEstForncli(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "foundation/c_relatorios.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -8,6 +10,7 @@ class QPushButton;
 namespace finvora {
 
 struct Contexto;
+class EscritorTexto;
 class ListaView;
 
 /// The statistics of every client, supplier or centre at once: one table of pending, other and
@@ -26,17 +29,30 @@ public:
     /// The report: the first visible list in the order lstcliente, lstfornecedor, lstplanos.
     ListaView *listaAtiva() const;
 
+    /// The frames with the report's table, as the export buttons write them.
+    void escreverTXT(EscritorTexto &saida, const QString &arquivo);
+    void escreverHTML(EscritorTexto &saida, const QString &arquivo);
+    /// The printed title of the report: one per list.
+    QString tituloImpressao() const;
+
     ListaView *lstcliente;
     ListaView *lstfornecedor;
     ListaView *lstplanos;
     QLabel *lblgeral;
     QProgressBar *barraprogresso;
+    QPushButton *cmdImprimir;
+    QPushButton *cmdtxt;
+    QPushButton *cmdhtml;
     QPushButton *cmdsair;
 
 private:
+    void cmdImprimir_Click();
+    void cmdtxt_Click();
+    void cmdhtml_Click();
     void cmdsair_Click();
 
     Contexto &m_ctx;
+    c_relatorios m_relatorios;
 };
 
 } // namespace finvora
