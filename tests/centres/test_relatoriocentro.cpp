@@ -169,6 +169,18 @@ TEST_P(RelatorioCentro, UmDiaSoEZeroDias)
     EXPECT_TRUE(r->lblgeral->text().startsWith(QStringLiteral("Total de cadastros no período: 1 (entre 01/03/2024 e 01/03/2024)")));
 }
 
+TEST_P(RelatorioCentro, CentrosQueNaoSeLeemDeixamACaixaVaziaEMostramOErro)
+{
+    centro(QStringLiteral("Aluguel"));
+    conexao->Execute(QStringLiteral("DROP TABLE ") + p().tabelaCentroTexto());
+    ctx.estado->conexao->Close();  // the loader opens the connection itself
+    frmconfrelatorio2 *j = abrir();
+    ASSERT_EQ(msg.vistas().size(), 1);
+    EXPECT_TRUE(msg.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: "))) << msg.vistas()[0].texto.toStdString();
+    EXPECT_EQ(painel(j).cbocentro->count(), 0);
+    EXPECT_TRUE(painel(j).cbocentro->currentText().isEmpty());
+}
+
 TEST_P(RelatorioCentro, UmPainelDeCadaVez)
 {
     frmconfrelatorio2 *j = abrir();
