@@ -179,10 +179,12 @@ void frmconfrelatorio2::gerar(Lado lado)
         ConectarBD(m_ctx);
         // Table and date column come from the fixed profile and choice, never from the user. One
         // pass over the table in key order: through the date index a long period costs a lookup
-        // per row and ends up slower than reading the table once.
+        // per row and ends up slower than reading the table once. Names equal but for letter case
+        // have the same length: comparing lengths first spares the collation most rows.
         rs.Open(QStringLiteral("SELECT * FROM ") + pl.tabelaTexto() + QStringLiteral(" NOT INDEXED WHERE ")
                     + (porData ? QStringLiteral("data") : QStringLiteral("vencimento"))
-                    + QStringLiteral(" BETWEEN ? AND ? AND descricao = ? COLLATE SEMCAIXA ORDER BY \"código\""),
+                    + QStringLiteral(" BETWEEN ? AND ? AND length(descricao) = length(?3) AND descricao = ?3 COLLATE SEMCAIXA"
+                                     " ORDER BY \"código\""),
                 m_ctx.estado->conexao,
                 {data1.toString(QStringLiteral("yyyy/MM/dd")), data2.toString(QStringLiteral("yyyy/MM/dd")), centro});
     } catch (const ErroBD &e) {
