@@ -19,8 +19,8 @@ void estplano(Contexto &ctx, Lado lado)
     const PerfilCentro &pc = perfilCentro(lado);
     QStringList nomes;
     TotaisPorNome totais;
+    std::optional<Progresso> progresso;
     {
-        std::optional<Progresso> progresso;
         try {
             ConectarBD(ctx);
             nomes = gravacaocentro::centros(ctx.estado->conexao, lado, false);
@@ -38,7 +38,6 @@ void estplano(Contexto &ctx, Lado lado)
             ctx.interacao.erro(e.descricao());
             return;
         }
-        progresso->definir(int(nomes.size()));
     }
 
     frmestforncli *janela = ctx.mostrar<frmestforncli>();
@@ -47,6 +46,7 @@ void estplano(Contexto &ctx, Lado lado)
     std::vector<LinhaLista> linhas;
     linhas.reserve(size_t(nomes.size()));
     for (qsizetype i = 0; i < nomes.size(); ++i) {
+        progresso->definir(int(i + 1));
         const TotaisEstatus &t = totais.porNome[size_t(i)];
         linhas.push_back(LinhaLista{{QString::number(i + 1), nomes[i], TotaisEstatus::figura(t.qtdPendente, t.pendente),
                                      TotaisEstatus::figura(t.qtdConcluido, t.concluido),

@@ -276,6 +276,35 @@ TEST_P(Cadastro, FecharRecarregaSoOsDialogosDoLadoOuAListaPrincipal)
     EXPECT_EQ(principal.chamadas, QStringList{carga});
 }
 
+TEST_P(Cadastro, ODialogoDeEdicaoDoLadoRecebeONovoCentroEGuardaOTextoAoFechar)
+{
+    teste::PrincipalGravada principal(ctx);
+    centro(QStringLiteral("Aluguel"));
+    entrada(QStringLiteral("Aluguel"), QStringLiteral("1,00"), QStringLiteral("Pendente"));
+    const qint64 codigo = conexao->escalar(QStringLiteral("SELECT MAX(\"código\") FROM ") + tabela()).toLongLong();
+    const ListaPrincipal l = custo() ? ListaPrincipal::Pagar : ListaPrincipal::Receber;
+    principal.listas[l] = {{QString::number(codigo)}};
+    principal.selecionada[l] = 0;
+    alterarLancamento(ctx, lado());
+    frmeditar *d = ctx.achar<frmeditar>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->txtdescricao->currentText(), QStringLiteral("Aluguel"));
+
+    JanelaCentro *j = janela();
+    adicionar(j, QStringLiteral("Luz"));
+    EXPECT_EQ(d->txtdescricao->currentText(), QStringLiteral("Luz"));
+    EXPECT_EQ(d->txtdescricao->count(), 2);
+
+    // Closing keeps what the box shows; the edit dialog's own loader would have emptied it.
+    d->txtdescricao->setEditText(QStringLiteral("Aluguel"));
+    principal.chamadas.clear();
+    j->close();
+    teste::processar();
+    EXPECT_EQ(d->txtdescricao->currentText(), QStringLiteral("Aluguel"));
+    EXPECT_TRUE(principal.chamadas.isEmpty()) << principal.chamadas.join(u'|').toStdString();
+}
+
 TEST_P(Cadastro, ComandosRegistradosEAsDuasJanelasAbertas)
 {
     registrarCentros(ctx);
