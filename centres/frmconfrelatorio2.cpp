@@ -71,7 +71,11 @@ frmconfrelatorio2::Painel frmconfrelatorio2::criarPainel(Lado lado)
 {
     const bool custo = lado == Lado::Pagar;
     const char c = custo ? 'c' : 'l';
-    const auto nome = [c](const char *base) { return QString::fromLatin1(base) + QLatin1Char(c); };
+    const auto nome = [c](const char *base) {
+        QString n = QString::fromLatin1(base);
+        n.append(QLatin1Char(c));
+        return n;
+    };
     const QString tipo = custo ? QStringLiteral("custo") : QStringLiteral("lucro");
 
     Painel p{};
