@@ -155,6 +155,25 @@ TEST_P(RelatorioCentro, MensagensDeixamAJanelaAberta)
     EXPECT_NE(ctx.achar<frmconfrelatorio2>(), nullptr);
 }
 
+TEST_P(RelatorioCentro, SegundoCliqueEnquantoEscreveEIgnorado)
+{
+    fixture();
+    frmconfrelatorio2 *j = abrir();
+    escolher(j, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Aluguel"));
+    int progressos = 0;
+    QObject::connect(&amb.janelas, &Janelas::criada, &amb.janelas, [&progressos](QWidget *, const QByteArray &nome) {
+        progressos += nome == "finvora::frmcarregando";
+    });
+    // A click that arrives while the rows are written (the progress window lets events run).
+    QMetaObject::invokeMethod(painel(j).cmdrelatorio, "click", Qt::QueuedConnection);
+    painel(j).cmdrelatorio->click();
+    teste::processar();
+    EXPECT_EQ(progressos, 1);
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    ASSERT_NE(ctx.achar<frmrelatorio>(), nullptr);
+    EXPECT_EQ(listaDoLado(ctx.achar<frmrelatorio>())->numLinhas(), 3);
+}
+
 TEST_P(RelatorioCentro, UmDiaSoEZeroDias)
 {
     fixture();
