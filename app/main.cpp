@@ -5,6 +5,8 @@
 #include "agenda/frmordemserv.h"
 #include "cashflow/frmpormes.h"
 #include "comparisons/frmcomparacao.h"
+#include "centres/comandoscentro.h"
+#include "statistics/estforncli.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
@@ -25,6 +27,8 @@ int main(int argc, char **argv)
     finvora::registrarOrdemServico(ctx);
     finvora::registrarPorMes(ctx);
     finvora::registrarEstatisticas(ctx);
+    finvora::registrarCentros(ctx);
+    finvora::registrarEstForncli(ctx);
     programa.iniciar();
     return app.exec();
 }

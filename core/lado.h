@@ -23,9 +23,11 @@ struct PerfilLado
     QStringView pago;               // "Pago" | "Recebido"
     QStringView lancamentos;        // "despesas" | "receitas"
     QStringView contas;             // "contas a pagar" | "contas a receber"
+    QLatin1StringView tabelaCentro; // "pcontapagar" | "pcontareceber": the side's centres
 
     QString tabelaTexto() const { return QString(tabela); }
     QString colunaParteTexto() const { return QString(colunaParte); }
+    QString tabelaCentroTexto() const { return QString(tabelaCentro); }
 };
 
 /// The profile of one side.

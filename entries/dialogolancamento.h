@@ -28,6 +28,9 @@ class DialogoLancamento : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DialogoLancamento)
+    /// The entry table of the side the dialog works on ("pagar" | "receber"), for the windows
+    /// above this subsystem that refresh only the dialogs of their own side.
+    Q_PROPERTY(QString tabela READ tabelaLado)
 public:
     ~DialogoLancamento() override;
 
@@ -42,6 +45,7 @@ public:
     virtual void atalhos(int codigoTecla) = 0;
 
     Lado lado() const { return m_lado; }
+    QString tabelaLado() const { return perfil(m_lado).tabelaTexto(); }
 
     QComboBox *cboorigem;
     QLineEdit *txtdocumento;

@@ -39,14 +39,11 @@ QString site(Contexto &ctx)
     return opcoes::Site.ler(ctx.config);
 }
 
-QString perguntaAbrir()
+void linhaSite(EscritorTexto &saida, Contexto &ctx)
 {
-    return QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
-}
-
-QString html(const QString &texto)
-{
-    return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    const QString endereco = site(ctx);
+    if (!endereco.isEmpty())
+        saida.linha(endereco);
 }
 
 void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
@@ -58,19 +55,28 @@ void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
     saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
 }
 
-void linkSite(EscritorTexto &saida, Contexto &ctx)
+void linkSite(EscritorTexto &saida, Contexto &ctx, const QString &depois)
 {
     // No maker's address configured: no empty link.
-    const QString endereco = site(ctx);
-    if (endereco.isEmpty())
-        return;
-    saida.linha(QStringLiteral("<p><a href='") + html(endereco) + QStringLiteral("'>") + html(endereco)
-                + QStringLiteral("</a></p><br>"));
+    const QString endereco = html(site(ctx));
+    if (!endereco.isEmpty())
+        saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
+                    + QStringLiteral("</a></p>") + depois);
 }
 
 void fechamentoHTML(EscritorTexto &saida)
 {
     saida.linha(QStringLiteral("</body></html>"));
+}
+
+QString perguntaAbrir()
+{
+    return QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
+}
+
+QString html(const QString &texto)
+{
+    return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
 }
 
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
@@ -95,16 +101,9 @@ void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
     saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
-    linkSite(saida, ctx);
+    linkSite(saida, ctx, QStringLiteral("<br>"));
     saida.linha(QStringLiteral("</center></font></p>"));
     fechamentoHTML(saida);
-}
-
-void linhaSite(EscritorTexto &saida, Contexto &ctx)
-{
-    const QString endereco = site(ctx);
-    if (!endereco.isEmpty())
-        saida.linha(endereco);
 }
 
 } // namespace moldura

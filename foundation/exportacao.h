@@ -21,26 +21,26 @@ QString gerado(Contexto &ctx);
 QString nome(Contexto &ctx);
 QString slogan(Contexto &ctx);
 QString site(Contexto &ctx);
-/// The last line of a TXT export: the maker's web address; nothing while `site` is empty.
+/// The maker's address as a line of a text frame; no line at all while `site` is empty.
 void linhaSite(EscritorTexto &saida, Contexto &ctx);
+/// The opening of an HTML frame: "<html>", "<head>", the character set of the file on the line
+/// right after "<head>", and the page title (escaped).
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina);
+/// The link to the maker's site, followed by `depois`; no line at all while `site` is empty.
+void linkSite(EscritorTexto &saida, Contexto &ctx, const QString &depois = QStringLiteral("<br>"));
+/// The end of every HTML file: "</body></html>".
+void fechamentoHTML(EscritorTexto &saida);
 /// "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"
 QString perguntaAbrir();
 /// A value from data or from the user inside HTML text or a quoted attribute.
 QString html(const QString &texto);
-/// The head of an HTML export: the character set line after "<head>", the page title `tituloPagina`, then the centred bold `titulo`, a
+/// The head of an HTML export: the opening with the character set and the page title `tituloPagina`, then the centred bold `titulo`, a
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
-/// The first lines of every HTML file: "<html>", "<head>", the character set the file is written
-/// in, and the page title (escaped here).
-void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina);
-/// The link paragraph to the maker's site; nothing while the `site` setting is empty.
-void linkSite(EscritorTexto &saida, Contexto &ctx);
-/// The last line of every HTML file, closing the document.
-void fechamentoHTML(EscritorTexto &saida);
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site (left out while `site` is empty),
-/// then the closing tags, the document's "</body></html>" last.
+/// report name, the slogan and the link to the maker's site (none while `site` is empty), then the
+/// closing tags and "</body></html>".
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
 } // namespace moldura
 

@@ -131,8 +131,14 @@ ListaView *frmrelatorio::lista(Lista qual) const
     return nullptr;
 }
 
+void frmrelatorio::legendaPadrao()
+{
+    setWindowTitle(QStringLiteral("Relatório"));
+}
+
 ListaView *frmrelatorio::iniciarLista(Lista qual)
 {
+    legendaPadrao();
     ListaView *escolhida = lista(qual);
     for (ListaView *l : {lstpagar, lstreceber, lstclientes, lstfornecedores}) {
         if (l != escolhida) {

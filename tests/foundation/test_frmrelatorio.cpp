@@ -31,9 +31,10 @@ protected:
     // What a payables report generator does.
     void relatorioPagar()
     {
+        ListaView *l = janela->iniciarLista(frmrelatorio::Lista::Pagar);
+        // A caption of its own is set after the list is started, which gives back "Relatório".
         janela->setWindowTitle(u"Relatório de movimento do dia (despesas)"_s);
         janela->lbltipo->setText(u"Contas a pagar"_s);
-        ListaView *l = janela->iniciarLista(frmrelatorio::Lista::Pagar);
         l->adicionarLinha({u"17/12/2026"_s, u"Aluguel"_s, u"12"_s, u"Imobiliária Sol & Mar"_s, u"20/12/2026"_s,
                            u"R$ 1.500,00"_s, u"Pendente"_s, u"Caixa"_s, u"<dezembro>"_s});
         l->adicionarLinha({u"17/12/2026"_s, u"Luz"_s, u""_s, u"Companhia de Energia"_s, u"22/12/2026"_s,

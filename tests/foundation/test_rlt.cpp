@@ -450,9 +450,9 @@ TEST_F(Rlt, BotaoImprimirDoRelatorioImprimeAListaMostrada)
 {
     opcoes::Slogan.gravar(amb.config, QStringLiteral("Pão quentinho às 6h"));
     auto *janela = amb.ctx.mostrar<frmrelatorio>();
+    ListaView *lista = janela->iniciarLista(frmrelatorio::Lista::Pagar);
     janela->setWindowTitle(QStringLiteral("Relatório de movimento do dia (despesas)"));
     janela->lbltipo->setText(QStringLiteral("Contas a pagar"));
-    ListaView *lista = janela->iniciarLista(frmrelatorio::Lista::Pagar);
     lista->adicionarLinha({QStringLiteral("17/12/2026"), QStringLiteral("Água e esgoto"), QStringLiteral("12 "),
                            QStringLiteral("Saneamento São Paulo"), QStringLiteral("20/12/2026"),
                            QStringLiteral("R$ 89,90"), QStringLiteral("Pendente"), QStringLiteral("Caixa"),
