@@ -5,6 +5,7 @@
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
+#include "parties/comandospartes.h"
 
 int main(int argc, char **argv)
 {
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarPartes(ctx);
     programa.iniciar();
     return app.exec();
 }

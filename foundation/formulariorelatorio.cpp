@@ -218,6 +218,7 @@ bool FormularioRelatorio::Executar()
     m_colunas = m_grid->numColunas();
     for (int i = 0; i < m_colunas; ++i)
         prepararColuna(i);
+    caberColunas();
     Relatorio.titulo = Titulo;
     Relatorio.Cab.campo(QStringLiteral("rpf_Titulo"))->caption = Relatorio.titulo;
     copiarRotulos();
@@ -230,6 +231,40 @@ bool FormularioRelatorio::Executar()
     }
     m_grid = nullptr;
     return ok;
+}
+
+void FormularioRelatorio::caberColunas()
+{
+    // Every shown column prints: on a landscape page when a portrait one is too narrow, and
+    // narrower, in proportion, when even that is too narrow.
+    double larguras = 0;
+    int mostradas = 0;
+    for (int i = 0; i < m_colunas; ++i) {
+        const CampoRelatorio &det = elemento(Relatorio.Det, QStringLiteral("rpf_Det"), i);
+        if (det.tag.isEmpty()) {
+            larguras += det.width;
+            ++mostradas;
+        }
+    }
+    const auto total = [&] { return larguras + double(mostradas) * GapColunas; };
+    if (mostradas == 0 || total() < larguraUtil())
+        return;
+    if (Relatorio.orientacao == QPageLayout::Portrait) {
+        Relatorio.orientacao = QPageLayout::Landscape;
+        if (total() < larguraUtil())
+            return;
+    }
+    const double disponivel = larguraUtil() - 1 - double(mostradas) * GapColunas;
+    if (disponivel <= 0 || larguras <= 0)
+        return;
+    const double fator = disponivel / larguras;
+    for (int i = 0; i < m_colunas; ++i) {
+        CampoRelatorio &det = elemento(Relatorio.Det, QStringLiteral("rpf_Det"), i);
+        if (!det.tag.isEmpty())
+            continue;
+        det.width = std::floor(det.width * fator);
+        elemento(Relatorio.Cab, QStringLiteral("rpf_Cab"), i).width = det.width;
+    }
 }
 
 void FormularioRelatorio::formatar(bool valor)
@@ -245,14 +280,13 @@ void FormularioRelatorio::formatar(bool valor)
             CampoRelatorio &cab = elemento(Relatorio.Cab, QStringLiteral("rpf_Cab"), i);
             det.imprimir = false;
             cab.imprimir = false;
-            // A hidden column takes part in the fit test with its field's width; the columns
-            // after the first that does not fit are left out even when narrower ones would fit.
-            if (det.width + x < largura && !excedeu) {
+            // The shown columns were made to fit (caberColunas); a hidden one takes no room.
+            if (!det.tag.isEmpty()) {
                 det.left = x;
-                if (det.tag.isEmpty()) {
-                    x += det.width + GapColunas;
-                    det.imprimir = true;
-                }
+            } else if (det.width + x < largura && !excedeu) {
+                det.left = x;
+                x += det.width + GapColunas;
+                det.imprimir = true;
             } else {
                 excedeu = true;
             }

@@ -75,6 +75,8 @@ private:
     QString valorCampo(const QString &campo) const;
     CampoRelatorio &elemento(BandaRelatorio &banda, const QString &prefixo, int i);
     void prepararColuna(int i);
+    /// Makes every shown column fit the page width.
+    void caberColunas();
     /// Copies the texts and pictures of the form's labels into the bands.
     void copiarRotulos();
 

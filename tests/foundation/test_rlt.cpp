@@ -211,22 +211,26 @@ TEST_F(Rlt, FalhaDaImpressoraMostraAMensagemDeImpressao)
 // ---------------------------------------------------------------------------------------------
 // On the recorder
 
-TEST_F(Rlt, ColunasOcultasPuladasEColunasJuntasAteAPrimeiraQueNaoCabe)
+TEST_F(Rlt, ColunasOcultasPuladasENenhumaMostradaDeixadaDeFora)
 {
     struct Caso
     {
         const char *nome;
         QList<int> larguras;          // twips; 0 hides the column
         QList<bool> impressas;        // which columns print
+        bool paisagem;                // the page turned to landscape
+        bool reduzidas;               // the columns made narrower
     };
-    // Usable width with margins of 4 and 2 cm on A4: 8504 twips; gap 60.
+    // Usable width with margins of 4 and 2 cm on A4: 8504 twips portrait; gap 60.
     const Caso casos[] = {
-        // 0 | hidden | 2070 | 3630 → 7635, then 900 passes the edge and 105 after it is left out too.
-        {"ParaNaPrimeiraQueNaoCabe", {2010, 0, 1500, 4005, 900, 105}, {true, false, true, true, false, false}},
-        // A hidden column keeps the width its field was made with (a copy of the first one) in the
-        // fit test, so near the edge it stops a narrow shown column after it.
-        {"OcultaPertoDaBordaPara", {7500, 0, 405}, {true, false, false}},
-        {"OcultaLongeDaBordaNaoPara", {3000, 0, 405}, {true, false, true}},
+        // 8520 twips of columns and their gaps pass the portrait width: a landscape page holds them.
+        {"PaisagemQuandoORetratoNaoCabe", {2010, 0, 1500, 4005, 900, 105}, {true, false, true, true, true, true},
+         true, false},
+        // A hidden column takes no room, however wide its field was made.
+        {"OcultaPertoDaBordaNaoPara", {7500, 0, 405}, {true, false, true}, false, false},
+        {"OcultaLongeDaBordaNaoPara", {3000, 0, 405}, {true, false, true}, false, false},
+        // Wider than a landscape page too: every column narrower, in proportion.
+        {"ReduzidasQuandoNemAPaisagemCabe", {9000, 0, 9000}, {true, false, true}, true, true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -245,6 +249,9 @@ TEST_F(Rlt, ColunasOcultasPuladasEColunasJuntasAteAPrimeiraQueNaoCabe)
         EXPECT_EQ(util, 8504);
         const double margem = RelatorioLista::cmParaTwips(MargemEsquerda);
         const DocumentoImpresso doc = gravar(f);
+        EXPECT_EQ(f.Relatorio.orientacao == QPageLayout::Landscape, caso.paisagem);
+        const double utilFinal = std::round(f.Relatorio.larguraPagina() - RelatorioLista::cmParaTwips(MargemEsquerda) -
+                                            RelatorioLista::cmParaTwips(MargemDireita));
 
         double x = 0;
         for (int i = 0; i < caso.larguras.size(); ++i) {
@@ -253,7 +260,9 @@ TEST_F(Rlt, ColunasOcultasPuladasEColunasJuntasAteAPrimeiraQueNaoCabe)
             EXPECT_EQ(titulo != nullptr, caso.impressas[i]) << i;
             EXPECT_EQ(valor != nullptr, caso.impressas[i]) << i;
             if (titulo && valor) {
-                EXPECT_DOUBLE_EQ(valor->x, margem + x) << i;
+                if (!caso.reduzidas)
+                    EXPECT_DOUBLE_EQ(valor->x, margem + x) << i;
+                EXPECT_LT(valor->x, margem + utilFinal) << i;
                 EXPECT_DOUBLE_EQ(titulo->x, valor->x) << i;  // the caption sits above its value
                 EXPECT_LT(titulo->y, valor->y);
                 EXPECT_TRUE(titulo->negrito);

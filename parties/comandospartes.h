@@ -1,0 +1,12 @@
+#pragma once
+
+namespace finvora {
+
+struct Contexto;
+
+/// Registers the commands of the clients and suppliers with the main window's services:
+/// "frmcliente", "frmfornecedor", "frmcadcli/adicionar", "frmcadforn/adicionar", "retcliente"
+/// and "retfornecedor".
+void registrarPartes(Contexto &ctx);
+
+} // namespace finvora
