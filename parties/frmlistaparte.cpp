@@ -226,32 +226,12 @@ std::optional<QString> ListaParte::ordem() const
 
 bool ListaParte::carregarPartes(const QString &sql, const Valores &valores, const QString &titulo)
 {
-    // Fields found once per load, not once per row.
-    struct Indices
-    {
-        int codigo = -1;
-        int campos[17];
-    };
-    auto indices = std::make_shared<std::optional<Indices>>();
-    return carregarConsulta(sql, valores, [indices](const Recordset &rs) {
-        if (!*indices) {
-            Indices i;
-            i.codigo = rs.indiceCampo(u"código"_s);
-            for (int c = 0; c < Parte::colunas().size(); ++c)
-                i.campos[c] = rs.indiceCampo(Parte::colunas()[c]);
-            *indices = i;
-        }
-        const Indices &i = **indices;
-        Parte p;
-        p.codigo = rs.campoNa(i.codigo).toLongLong();
-        QString *campos[] = {&p.nome, &p.cpf,  &p.nascimento, &p.pais, &p.estado, &p.cidade,
-                             &p.bairro, &p.endereco, &p.tel, &p.tel2, &p.cel, &p.site,
-                             &p.email, &p.insc, &p.local, &p.adicionais, &p.tipo};
-        for (int c = 0; c < 17; ++c)
-            if (i.campos[c] >= 0 && c != 14 && c != 15)  // local and adicionais are not listed
-                *campos[c] = rs.textoNa(i.campos[c]);
+    auto leitor = std::make_shared<std::optional<LeitorParte>>();
+    return carregarConsulta(sql, valores, [leitor](const Recordset &rs) {
+        if (!*leitor)
+            leitor->emplace(rs);
         LinhaLista linha;
-        linha.textos = celulasParte(p, true);
+        linha.textos = celulasParte((*leitor)->ler(rs), true);
         return linha;
     }, titulo);
 }

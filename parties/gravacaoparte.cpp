@@ -24,14 +24,28 @@ QStringList Parte::valores() const
 
 Parte Parte::doRegistro(const Recordset &rs)
 {
+    return LeitorParte(rs).ler(rs);
+}
+
+LeitorParte::LeitorParte(const Recordset &rs)
+{
+    m_codigo = rs.indiceCampo(QStringLiteral("código"));
+    const QStringList &nomes = Parte::colunas();
+    for (int i = 0; i < nomes.size(); ++i)
+        m_campos[i] = rs.indiceCampo(nomes[i]);
+}
+
+Parte LeitorParte::ler(const Recordset &rs) const
+{
     Parte p;
-    p.codigo = rs.campo(QStringLiteral("código")).toLongLong();
+    if (m_codigo >= 0)
+        p.codigo = rs.campoNa(m_codigo).toLongLong();
     QString *campos[] = {&p.nome, &p.cpf,  &p.nascimento, &p.pais, &p.estado, &p.cidade,
                          &p.bairro, &p.endereco, &p.tel, &p.tel2, &p.cel, &p.site,
                          &p.email, &p.insc, &p.local, &p.adicionais, &p.tipo};
-    const QStringList &nomes = colunas();
-    for (int i = 0; i < nomes.size(); ++i)
-        *campos[i] = rs.temCampo(nomes[i]) ? rs.texto(nomes[i]) : QString();
+    for (int i = 0; i < 17; ++i)
+        if (m_campos[i] >= 0)
+            *campos[i] = rs.textoNa(m_campos[i]);
     return p;
 }
 

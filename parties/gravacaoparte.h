@@ -24,6 +24,19 @@ struct Parte
     static Parte doRegistro(const Recordset &rs);
 };
 
+/// Reads party rows of one recordset, finding each field once rather than on every row.
+class LeitorParte
+{
+public:
+    explicit LeitorParte(const Recordset &rs);
+    /// The current row (a field the recordset lacks, or NULL, reads as "").
+    Parte ler(const Recordset &rs) const;
+
+private:
+    int m_codigo = -1;
+    int m_campos[17];
+};
+
 /// The writes and reads of the party tables; every value is a bound parameter.
 namespace gravacaoparte {
 

@@ -40,9 +40,10 @@ void listarPartes(Contexto &ctx, Lado lado)
         Recordset rs;
         rs.Open(u"SELECT * FROM "_s + p.tabelaTexto() + u" ORDER BY nome"_s, conexao);
         linhas.reserve(size_t(rs.RecordCount()));
+        const LeitorParte leitor(rs);
         for (; !rs.eof(); rs.MoveNext()) {
             LinhaLista l;
-            l.textos = celulasParte(Parte::doRegistro(rs), false);
+            l.textos = celulasParte(leitor.ler(rs), false);
             linhas.push_back(std::move(l));
         }
     } catch (const ErroBD &e) {
