@@ -4,6 +4,7 @@
 
 #include "foundation/contexto.h"
 #include "foundation/preparojanela.h"
+#include "parties/frmboleto.h"
 #include "parties/frmcadparte.h"
 #include "parties/frmlistaparte.h"
 #include "parties/listagens.h"
@@ -39,6 +40,7 @@ void registrarPartes(Contexto &ctx)
     ctx.servicos.registrar(p, u"frmcadforn/adicionar"_s, [c] { adicionarPelaEntrada(*c, Lado::Pagar); });
     ctx.servicos.registrar(p, u"retcliente"_s, [c] { retcliente(*c); });
     ctx.servicos.registrar(p, u"retfornecedor"_s, [c] { retfornecedor(*c); });
+    ctx.servicos.registrar(p, u"frmboleto"_s, [c] { c->mostrar<frmboleto>(); });
 }
 
 } // namespace finvora

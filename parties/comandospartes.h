@@ -5,8 +5,8 @@ namespace finvora {
 struct Contexto;
 
 /// Registers the commands of the clients and suppliers with the main window's services:
-/// "frmcliente", "frmfornecedor", "frmcadcli/adicionar", "frmcadforn/adicionar", "retcliente"
-/// and "retfornecedor".
+/// "frmcliente", "frmfornecedor", "frmcadcli/adicionar", "frmcadforn/adicionar", "retcliente",
+/// "retfornecedor" and "frmboleto".
 void registrarPartes(Contexto &ctx);
 
 } // namespace finvora
