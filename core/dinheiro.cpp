@@ -110,6 +110,12 @@ QString Dinheiro::formatarMoeda(const QString &simbolo) const
     return simbolo + QLatin1Char(' ') + formatar();
 }
 
+QString Dinheiro::formatarMoedaComSinal() const
+{
+    const Dinheiro a = arredondado();
+    return a.bruto() < 0 ? QStringLiteral("-R$ ") + (-a).formatar() : QStringLiteral("R$ ") + a.formatar();
+}
+
 QString Dinheiro::formatarDecimal(int casas) const
 {
     casas = std::clamp(casas, 0, 4);

@@ -31,6 +31,8 @@ public:
     QString formatarGravado() const;
     /// "R$ 1.234,56" (or another currency sign).
     QString formatarMoeda(const QString &simbolo = QStringLiteral("R$")) const;
+    /// "R$ 1.234,56", with the minus before the sign: "-R$ 110,00" (the comparisons' money text).
+    QString formatarMoedaComSinal() const;
     /// Plain decimal with the given places and comma ("366,6667"), no grouping.
     QString formatarDecimal(int casas) const;
 

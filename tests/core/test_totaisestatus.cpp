@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/linhalancamento.h"
+#include "core/periodo.h"
+#include "core/totaisestatus.h"
+
+using namespace finvora;
+
+namespace {
+struct Linha { const char16_t *estatus; const char16_t *valor; };
+
+TotaisEstatus somar(std::initializer_list<Linha> linhas, RegraEstatus regra)
+{
+    TotaisEstatus t;
+    for (const auto &l : linhas)
+        t.adicionar(QStringView(l.estatus), QString::fromUtf16(l.valor), regra);
+    return t;
+}
+}
+
+TEST(TotaisEstatus, CadaRegraSeparaPendentesEConcluidos)
+{
+    const std::initializer_list<Linha> linhas = {
+        {u"Pendente", u"1.234,56"}, {u"pendente", u"50,00"}, {u"PENDENTE", u"1,00"},
+        {u"Concluído", u"100,00"}, {u"CONCLUÍDO", u"2,00"}, {u"Concluido", u"7,00"},
+        {u"", u"3,00"}, {u"Pendente", u"abc"}, {u"Concluído", u""}};
+
+    const auto exata = somar(linhas, RegraEstatus::Exata);
+    EXPECT_EQ(exata.quantidade, 9);
+    EXPECT_EQ(exata.qtdPendente, 2);
+    EXPECT_EQ(exata.pendente.formatar(), u"1.234,56");
+    EXPECT_EQ(exata.qtdConcluido, 7);
+    EXPECT_EQ(exata.concluido.formatar(), u"163,00");
+    EXPECT_EQ(exata.total.formatar(), u"1.397,56");
+
+    const auto minusculas = somar(linhas, RegraEstatus::Minusculas);
+    EXPECT_EQ(minusculas.qtdPendente, 4);
+    EXPECT_EQ(minusculas.pendente.formatar(), u"1.285,56");
+    EXPECT_EQ(minusculas.qtdConcluido, 5);
+
+    const auto semCaixa = somar(linhas, RegraEstatus::SemCaixa);
+    EXPECT_EQ(semCaixa.qtdPendente, 4);
+    EXPECT_EQ(semCaixa.qtdConcluido, 3);  // "Concluido" and "" count in neither
+    EXPECT_EQ(semCaixa.concluido.formatar(), u"102,00");
+    EXPECT_EQ(semCaixa.quantidade, 9);
+    EXPECT_EQ(semCaixa.total.formatar(), u"1.397,56");
+}
+
+TEST(TotaisEstatus, ValoresAoCentavoETextosDosRelatorios)
+{
+    TotaisEstatus t;
+    t.adicionar(u"Pendente", QStringLiteral("0,005"), RegraEstatus::Exata);
+    t.adicionar(u"Pendente", QStringLiteral("0,005"), RegraEstatus::Exata);
+    EXPECT_EQ(t.pendente.formatar(), u"0,02");
+    EXPECT_EQ(TotaisEstatus::figura(3, Dinheiro::deCentavos(15000)), u"3 (R$ 150,00)");
+    EXPECT_EQ(TotaisEstatus::cadastros(1000), u"1000 cadastros");
+
+    TotaisEstatus a, b;
+    a.adicionar(u"Pendente", QStringLiteral("110,00"), RegraEstatus::Minusculas);
+    const auto d = b - a;
+    EXPECT_EQ(d.quantidade, -1);
+    EXPECT_EQ(d.total.formatarMoedaComSinal(), u"-R$ 110,00");
+    EXPECT_EQ(Dinheiro::deCentavos(123450).formatarMoedaComSinal(), u"R$ 1.234,50");
+    EXPECT_EQ(Dinheiro().formatarMoedaComSinal(), u"R$ 0,00");
+}
+
+TEST(Periodo, PadroesNomesEDirecao)
+{
+    const QDate hoje(2024, 3, 5);
+    EXPECT_EQ(padraoPeriodo(Periodo::Dia, hoje), u"2024/03/05");
+    EXPECT_EQ(padraoPeriodo(Periodo::Mes, hoje), u"%2024/03/%");
+    EXPECT_EQ(padraoPeriodo(Periodo::Ano, hoje), u"%2024%");
+    EXPECT_EQ(padraoMesAno(2024, 3), u"%2024/03%");
+    EXPECT_EQ(nomeMesMinusculo(3), u"março");
+    EXPECT_EQ(mesDeNome(QStringLiteral("MARÇO")), 3);
+    EXPECT_EQ(mesDeNome(QStringLiteral("Dezembro")), 12);
+    EXPECT_EQ(mesDeNome(QStringLiteral("Marco")), 0);
+    EXPECT_EQ(direcaoDeOrdem(QStringLiteral("desc ")), Direcao::Desc);
+    EXPECT_EQ(direcaoDeOrdem(QStringLiteral("x")), Direcao::Asc);
+    EXPECT_EQ(direcaoDeOrdem(QStringLiteral("DESC; DROP TABLE pagar")), Direcao::Asc);
+}
+
+TEST(LinhaLancamento, TresRegrasDeBrancos)
+{
+    CamposLinha c{QStringLiteral("2024/02/29"), QStringLiteral("Luz"), QStringLiteral("12 "),
+                  QStringLiteral("Cemig"), QStringLiteral("2024/03/10"), QStringLiteral("R$"),
+                  QStringLiteral("1234,5"), QStringLiteral("Pendente"), QStringLiteral("Caixa"), QString()};
+    EXPECT_EQ(linhaLancamento(c, BrancosLinha::Nenhum),
+              (QStringList{u"29/02/2024"_qs, u"Luz"_qs, u"12 "_qs, u"Cemig"_qs, u"10/03/2024"_qs,
+                           u"R$ 1.234,50"_qs, u"Pendente"_qs, u"Caixa"_qs, QString()}));
+    const auto sub = linhaLancamento(c, BrancosLinha::SubItens);
+    EXPECT_EQ(sub.first(), u"29/02/2024");
+    EXPECT_EQ(sub[1], u"Luz ");
+    EXPECT_EQ(sub[8], u" ");
+    const auto todos = linhaLancamento(c, BrancosLinha::Todos);
+    EXPECT_EQ(todos.first(), u"29/02/2024 ");
+    EXPECT_EQ(todos[5], u"R$ 1.234,50 ");
+}
