@@ -32,6 +32,15 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
 /// report name, the slogan and the link to the maker's site, then the closing tags.
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
+/// The opening lines of an HTML page: "<html>", "<head>", the character set line (the files are
+/// Windows-1252) and the escaped page title.
+void abrirHTML(EscritorTexto &saida, const QString &tituloPagina);
+/// The last line of an HTML page: "</body></html>".
+void fecharHTML(EscritorTexto &saida);
+/// The maker's address as the last line of a text export; nothing while the setting is empty.
+void linhaSite(EscritorTexto &saida, Contexto &ctx);
+/// The link to the maker's site in an HTML foot; nothing while the setting is empty.
+void linkSite(EscritorTexto &saida, Contexto &ctx);
 } // namespace moldura
 
 /// One export to a file the user chooses: the save dialog (`filtro` in the "Texto|*.txt" form),

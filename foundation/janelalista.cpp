@@ -1,13 +1,21 @@
 #include "foundation/janelalista.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QToolBar>
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/exportacao.h"
+#include "foundation/opcoes.h"
+#include "foundation/rlt_listview.h"
+#include "platform/escritortexto.h"
 #include "platform/listaview.h"
 
 namespace finvora {
@@ -32,6 +40,13 @@ JanelaLista::JanelaLista(Contexto &ctx, QWidget *parent, LocalChave local, int b
     barraprogresso->setObjectName(u"barraprogresso"_s);
     barraprogresso->hide();
     m_relatorios.Progresbar(barraprogresso);
+
+    tbrbarra = new QToolBar(this);
+    tbrbarra->setObjectName(u"tbrbarra"_s);
+    tbrbarra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbrbarra->setGeometry(0, 0, width(), ListaView::twipsParaPixels(570));
+    mnupopup = new QMenu(this);
+    mnupopup->setObjectName(u"mnupopup"_s);
 }
 
 JanelaLista::~JanelaLista() = default;
@@ -40,6 +55,141 @@ void JanelaLista::definirLista(ListaView *lista)
 {
     m_lista = lista;
     ligarAtalhos(lista);
+    connect(lista, &ListaView::duploClique, this, [this](int) { editar(); });
+    connect(lista, &ListaView::botaoDireitoSolto, this,
+            [this](int, const QPoint &posicao) { mnupopup->popup(posicao); });
+    if (m_local == LocalChave::Coluna0) {
+        // The key column never shows: dragged open, it closes again at once.
+        lista->definirLarguraColunaTwips(0, 0);
+        connect(lista->header(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
+            if (coluna == 0 && largura > 0)
+                m_lista->definirLarguraColunaTwips(0, 0);
+        });
+    }
+}
+
+void JanelaLista::definirComandos(const QList<Comando> &comandos)
+{
+    m_comandos = comandos;
+    tbrbarra->clear();
+    mnupopup->clear();
+    for (const Comando &c : m_comandos) {
+        const auto executar = c.executar;
+        if (c.chave) {
+            QAction *botao = tbrbarra->addAction(c.legendaBarra);
+            botao->setObjectName(QString::fromLatin1(c.chave));
+            botao->setData(QString::fromLatin1(c.chave));
+            botao->setToolTip(c.dica.isEmpty() ? c.legendaBarra : c.dica);
+            connect(botao, &QAction::triggered, this, [executar] { executar(); });
+            if (c.separadorBarra)
+                tbrbarra->addSeparator();
+        }
+        if (c.item) {
+            QAction *item = mnupopup->addAction(c.legendaMenu);
+            item->setObjectName(QString::fromLatin1(c.item));
+            connect(item, &QAction::triggered, this, [executar] { executar(); });
+            if (!c.atalho.isEmpty()) {
+                item->setShortcut(c.atalho);
+                // The shortcut also acts while the menu is closed, anywhere in the window.
+                item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(item);
+            }
+            if (c.separadorMenu)
+                mnupopup->addSeparator();
+        }
+    }
+}
+
+bool JanelaLista::executarChave(const QString &chave)
+{
+    for (const Comando &c : m_comandos)
+        if (c.chave && chave == QLatin1String(c.chave)) {
+            c.executar();
+            return true;
+        }
+    return false;
+}
+
+void JanelaLista::escreverTXT(EscritorTexto &s, const QString &arquivo)
+{
+    s.linha(saida().tituloArquivo);
+    s.linha();
+    s.linha(lbltopo->text());
+    s.linha();
+    m_relatorios.Exportar_listaparaTXT(arquivo, *m_lista, true, s);
+    s.linha();
+    s.linha(moldura::gerado(m_ctx));
+    s.linha();
+    s.linha(moldura::nome(m_ctx));
+    s.linha();
+    s.linha(moldura::slogan(m_ctx));
+    moldura::linhaSite(s, m_ctx);
+}
+
+void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
+{
+    const QString titulo = saida().tituloArquivo;
+    moldura::abrirHTML(s, titulo);
+    s.linha(u"<p><font face='Arial'>"_s);
+    s.linha(u"<center><b>"_s + moldura::html(titulo) + u"</b>"_s);
+    s.linha(u"<hr>"_s);
+    s.linha(moldura::html(lbltopo->text()));
+    s.linha(u"<br>"_s);
+    s.linha(u"</center></font></p>"_s);
+    m_relatorios.Exportar_listaparaHTML(*m_lista, arquivo, QString(), QString(), s);
+    s.linha(u"<p><font face='Arial'><center>"_s);
+    s.linha(moldura::html(moldura::gerado(m_ctx)) + u"<br>"_s);
+    s.linha(u"<br>"_s);
+    s.linha(u"<b>Finvora</b><br>"_s);  // the product's name, whatever the setting says
+    s.linha(u"<br>"_s);
+    s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
+    moldura::linkSite(s, m_ctx);
+    s.linha(u"</center></font></p>"_s);
+    moldura::fecharHTML(s);
+}
+
+void JanelaLista::txt()
+{
+    ExportarArquivo(m_ctx, this, saida().dialogoTxt, u"Arquivos de Texto(*.txt)|*.txt"_s,
+                    [this](EscritorTexto &s, const QString &a) { escreverTXT(s, a); }, barraprogresso);
+}
+
+void JanelaLista::HTML()
+{
+    ExportarArquivo(m_ctx, this, saida().dialogoHtml, u"Arquivos HTML(*.html)|*.html"_s,
+                    [this](EscritorTexto &s, const QString &a) { escreverHTML(s, a); }, barraprogresso);
+}
+
+void JanelaLista::Imprimir()
+{
+    if (!m_lista)
+        return;
+    const Saida s = saida();
+    if (m_lista->numLinhas() == 0 && !s.imprimeVazia)
+        return;
+    // The printout takes its fonts from the list: 9 points while it runs, the list's own after.
+    struct Fonte
+    {
+        ListaView *lista;
+        QFont antes;
+        ~Fonte() { lista->setFont(antes); }
+    } fonte{m_lista, m_lista->font()};
+    QFont nove = fonte.antes;
+    nove.setPointSize(9);
+    m_lista->setFont(nove);
+
+    rlt_ListView relatorio(m_ctx);
+    relatorio.setGrid(m_lista);
+    relatorio.Relatorio.margemesquerda = 2;
+    relatorio.Relatorio.margemdireita = 2;
+    relatorio.Relatorio.margemsuperior = 1;
+    relatorio.Relatorio.margeminferior = 1;
+    relatorio.lblfiltro->setText(u"Filtrados por: "_s + lbltopo->text());
+    relatorio.lblestatus->setText(u"Total de cadastros: "_s + QString::number(m_lista->numLinhas()));
+    relatorio.Titulo = s.tituloImpressao;
+    relatorio.lblsumario1->setText(moldura::nome(m_ctx));
+    relatorio.lblsumario2->setText(moldura::slogan(m_ctx));
+    relatorio.Executar();
 }
 
 QString JanelaLista::chaveSelecionada() const
@@ -158,6 +308,7 @@ void JanelaLista::resizeEvent(QResizeEvent *evento)
     QWidget::resizeEvent(evento);
     const int largura = evento->size().width();
     lbltopo->resize(largura, lbltopo->height());
+    tbrbarra->resize(largura, tbrbarra->height());
     if (m_lista) {
         const int altura = evento->size().height() - ListaView::twipsParaPixels(m_banda);
         // A window too small for the list leaves the list at its height.

@@ -1,4 +1,6 @@
 #pragma once
+#include <QKeySequence>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -7,13 +9,17 @@
 #include "foundation/c_relatorios.h"
 #include "platform/bd.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
+class QToolBar;
 
 namespace finvora {
 
 struct Contexto;
+class EscritorTexto;
 class ListaView;
 struct LinhaLista;
 
@@ -30,6 +36,30 @@ public:
     /// hidden key.
     enum class LocalChave { Coluna0, ChaveDaLinha };
 
+    /// One command of the toolbar and of the pop-up menu, in the order they show.
+    struct Comando
+    {
+        const char *chave = nullptr;   // key of its toolbar button; null: not on the toolbar
+        QString legendaBarra;          // caption of the button
+        QString dica;                  // tool tip of the button
+        const char *item = nullptr;    // name of its menu item; null: not in the menu
+        QString legendaMenu;           // caption of the menu item
+        QKeySequence atalho;           // shown beside the menu item; it also acts in the window
+        bool separadorBarra = false;   // a separator follows the button
+        bool separadorMenu = false;    // a separator follows the menu item
+        std::function<void()> executar;
+    };
+
+    /// What the window's outputs say of the list.
+    struct Saida
+    {
+        QString tituloArquivo;    // first line of the text file; title and heading of the HTML page
+        QString tituloImpressao;  // title of the printout
+        QString dialogoTxt;       // titles of the save dialogs
+        QString dialogoHtml;
+        bool imprimeVazia = false;  // an empty list still prints (its frame)
+    };
+
     ~JanelaLista() override;
 
     /// Fills the list with every row and sets the heading for the full list.
@@ -43,10 +73,19 @@ public:
     virtual void editar() = 0;
     /// Opens the record dialog in add mode.
     virtual void adicionar() = 0;
-    /// The list's outputs.
-    virtual void txt() {}
-    virtual void HTML() {}
-    virtual void Imprimir() {}
+    /// The list as a text file: the title, the heading, the table and the foot.
+    virtual void txt();
+    /// The list as an HTML page.
+    virtual void HTML();
+    /// The list printed: every column but the key, in 9-point text; the list's own font is back
+    /// afterwards whatever happens. An empty list prints nothing unless the window says so.
+    virtual void Imprimir();
+
+    /// Runs the command of a toolbar key; false for a key the toolbar does not have.
+    bool executarChave(const QString &chave);
+    /// The frames of the two files, as the exports write them.
+    void escreverTXT(EscritorTexto &saida, const QString &arquivo);
+    void escreverHTML(EscritorTexto &saida, const QString &arquivo);
 
     /// Runs the command of an Alt+letter key: A add, E edit, R remove, I print, S HTML, T TXT,
     /// then the window's own letters.
@@ -60,13 +99,20 @@ public:
 
     QLabel *lbltopo;
     QProgressBar *barraprogresso;
+    QToolBar *tbrbarra;
+    QMenu *mnupopup;
 
 protected:
     /// `bandaTwips`: the height the list leaves to the rest of the window.
     JanelaLista(Contexto &ctx, QWidget *parent, LocalChave local, int bandaTwips);
 
-    /// Gives the window its list (created by the window, with its name and columns).
+    /// Gives the window its list (created by the window, with its name and columns): a double
+    /// click edits, the right button opens the pop-up menu anywhere over it.
     void definirLista(ListaView *lista);
+    /// Builds the toolbar and the pop-up menu from the window's commands.
+    void definirComandos(const QList<Comando> &comandos);
+    /// The texts of the outputs.
+    virtual Saida saida() const = 0;
 
     /// One load: empties the list, reopens the shared connection, runs the query with its bound
     /// values, adds one row per record and sets the heading. A failure stops there and shows
@@ -100,6 +146,7 @@ private:
     c_relatorios m_relatorios;
     QSet<QObject *> m_atalhos;
     QSet<QObject *> m_semDigitacao;
+    QList<Comando> m_comandos;
 };
 
 } // namespace finvora

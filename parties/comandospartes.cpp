@@ -6,6 +6,7 @@
 #include "foundation/preparojanela.h"
 #include "parties/frmboleto.h"
 #include "parties/frmcadparte.h"
+#include "parties/frmfinparte.h"
 #include "parties/frmlistaparte.h"
 #include "parties/listagens.h"
 #include "parties/perfilparte.h"
@@ -40,6 +41,10 @@ void registrarPartes(Contexto &ctx)
     ctx.servicos.registrar(p, u"frmcadforn/adicionar"_s, [c] { adicionarPelaEntrada(*c, Lado::Pagar); });
     ctx.servicos.registrar(p, u"retcliente"_s, [c] { retcliente(*c); });
     ctx.servicos.registrar(p, u"retfornecedor"_s, [c] { retfornecedor(*c); });
+    ctx.servicos.registrar(p, u"frmfincli"_s,
+                           [c] { abrirPreparada<frmfincli>(*c, u"frmfincli", &frmfincli::carregarcli); });
+    ctx.servicos.registrar(p, u"frmfinforn"_s,
+                           [c] { abrirPreparada<frmfinforn>(*c, u"frmfinforn", &frmfinforn::carregarforn); });
     ctx.servicos.registrar(p, u"frmboleto"_s, [c] { c->mostrar<frmboleto>(); });
 }
 

@@ -6,7 +6,7 @@ struct Contexto;
 
 /// Registers the commands of the clients and suppliers with the main window's services:
 /// "frmcliente", "frmfornecedor", "frmcadcli/adicionar", "frmcadforn/adicionar", "retcliente",
-/// "retfornecedor" and "frmboleto".
+/// "retfornecedor", "frmfincli", "frmfinforn" and "frmboleto".
 void registrarPartes(Contexto &ctx);
 
 } // namespace finvora

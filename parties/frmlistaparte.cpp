@@ -7,12 +7,15 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
 
 #include "core/datas.h"
 #include "foundation/conectarbd.h"
 #include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
 #include "parties/frmcadparte.h"
+#include "parties/frmconfetiqueta.h"
+#include "parties/frmfinparte.h"
 #include "parties/gravacaoparte.h"
 #include "parties/perfilparte.h"
 #include "platform/listaview.h"
@@ -186,6 +189,50 @@ ListaParte::ListaParte(Contexto &ctx, Lado lado, QWidget *parent)
     cbotipo->addItems({p.nomeDo(), u"País"_s, u"Estado"_s, u"Cidade"_s, u"Bairro"_s, u"Data de nascimento"_s});
     lstcontato->definirLarguraColunaTwips(0, 0);
 
+    // The commands of the toolbar and the pop-up menu, as the side names them.
+    const bool clientes = lado == Lado::Receber;
+    const QString palavra = p.palavra.toString();
+    QList<Comando> comandos;
+    auto comando = [&comandos](const char *chave, const QString &barra, const QString &dica, const char *item,
+                               const QString &menu, const QKeySequence &atalho, std::function<void()> f) {
+        Comando c;
+        c.chave = chave;
+        c.legendaBarra = barra;
+        c.dica = dica;
+        c.item = item;
+        c.legendaMenu = menu;
+        c.atalho = atalho;
+        c.executar = std::move(f);
+        comandos << c;
+        return &comandos.last();
+    };
+    comando("novo", u"Novo "_s + palavra, u"Cadastrar novo contato"_s, "mnunovo", u"Novo "_s + palavra,
+            QKeySequence(u"Ctrl+A"_s), [this] { adicionar(); });
+    comando("editar", clientes ? u"Editar cliente"_s : u"Editar"_s, u"Editar o contato selecionado"_s, "mnueditar",
+            p.editarTexto(), QKeySequence(u"Ctrl+E"_s), [this] { editar(); });
+    Comando *remover = comando("remover", u"Remover"_s, u"Remover o contato selecionado"_s, "mnuremover",
+                               u"Remover "_s + palavra, QKeySequence(u"Ctrl+R"_s), [this] { this->remover(); });
+    remover->separadorBarra = true;
+    remover->separadorMenu = true;
+    comando("mala", u"Mala direta"_s, clientes ? QString() : u"Imprime etiquetas para o envio de mala direta"_s,
+            "mnumaladireta", clientes ? u"Mala Direta / Etiquetas"_s : u"Mala direta / Etiquetas"_s, {},
+            [this] { malaDireta(); });
+    comando("imprimir", u"Imprimir lista"_s, u"Imprimir lista de contato"_s, "mnuimprimir", u"Imprimir lista"_s,
+            QKeySequence(u"Ctrl+I"_s), [this] { Imprimir(); });
+    comando("html", u"Salvar em HTML"_s, u"Salvar lista de contato em html"_s, "mnuhtml", u"Salvar em HTML"_s,
+            QKeySequence(u"Ctrl+S"_s), [this] { HTML(); });
+    Comando *txt = comando("txt", u"Salvar em TXT"_s, u"Salvar lista de contato em txt"_s, "mnutxt",
+                           u"Salvar em TXT"_s, QKeySequence(u"Ctrl+T"_s), [this] { this->txt(); });
+    txt->separadorBarra = true;
+    txt->separadorMenu = true;
+    Comando *fin = comando("financeiro", u"Financeiro"_s, {}, "mnufin", u"Financeiro do "_s + palavra,
+                           QKeySequence(u"Ctrl+F"_s), [this] { financeiro(); });
+    fin->separadorMenu = true;
+    comando(nullptr, {}, {}, "mnuemail", u"Enviar e-mail"_s, {}, [this] { enviarEmail(); });
+    comando(nullptr, {}, {}, "mnusite", u"Acessar site"_s, clientes ? QKeySequence(u"Ctrl+W"_s) : QKeySequence(),
+            [this] { acessarSite(); });
+    definirComandos(comandos);
+
     connect(cbofiltro, &QComboBox::activated, this, &ListaParte::recarregar);
     connect(cboordem, &QComboBox::activated, this, &ListaParte::recarregar);
     connect(txtbusca, &QLineEdit::textChanged, this, &ListaParte::recarregar);
@@ -307,6 +354,79 @@ void ListaParte::adicionar()
     d->setWindowTitle(u"Cadastrar novo "_s + perfil().palavra);
     d->cmdok->setText(perfil().adicionarTexto());
     d->carregar();
+}
+
+JanelaLista::Saida ListaParte::saida() const
+{
+    const bool clientes = m_lado == Lado::Receber;
+    Saida s;
+    s.tituloArquivo = clientes ? u"LISTA DE CLIENTES"_s : u"LISTA DE FORNECEDOR"_s;
+    s.tituloImpressao = clientes ? u"LISTA DE CLIENTES"_s : u"LISTA DE FORNECEDORES"_s;
+    s.dialogoTxt = u"Salvar lista de "_s + perfil().plural + u" em txt"_s;
+    s.dialogoHtml = u"Salvar lista de "_s + perfil().plural + u" em html"_s;
+    return s;
+}
+
+void ListaParte::atalhoProprio(int tecla)
+{
+    if (tecla == Qt::Key_F)
+        financeiro();
+}
+
+std::optional<QString> ListaParte::enderecoSite(const QString &site)
+{
+    QString texto = site.trimmed();
+    if (texto.isEmpty())
+        return std::nullopt;
+    if (QUrl(texto).scheme().isEmpty())
+        texto.prepend(u"http://"_s);
+    const QUrl url(texto, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || (esquema != u"http"_s && esquema != u"https"_s) || url.host().isEmpty())
+        return std::nullopt;
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString ListaParte::linkEmail(const QString &email)
+{
+    QUrl url;
+    url.setScheme(u"mailto"_s);
+    url.setPath(email.trimmed());
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void ListaParte::enviarEmail()
+{
+    const int linha = lstcontato->linhaSelecionada();
+    if (linha < 0)
+        return;
+    m_ctx.shell.abrir(linkEmail(lstcontato->texto(linha, 13)));
+}
+
+void ListaParte::acessarSite()
+{
+    const int linha = lstcontato->linhaSelecionada();
+    if (linha < 0)
+        return;
+    const QString site = lstcontato->texto(linha, 14);
+    if (site.trimmed().isEmpty())
+        return;
+    if (const auto endereco = enderecoSite(site))
+        m_ctx.shell.abrir(*endereco);
+    else
+        m_ctx.interacao.mensagem(u"O site deste cadastro não é um endereço http ou https."_s, u"Erro"_s, Botoes::Ok,
+                                 Icone::Critico);
+}
+
+void ListaParte::financeiro()
+{
+    abrirHistorico(m_ctx, m_lado);
+}
+
+void ListaParte::malaDireta()
+{
+    frmConfEtiqueta *f = m_ctx.mostrar<frmConfEtiqueta>();
+    f->carregarsql(u"Select * from "_s + perfil().tabelaTexto());
 }
 
 ListaParte *listaParteCarregada(Contexto &ctx, Lado lado)

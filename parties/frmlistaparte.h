@@ -49,6 +49,22 @@ public:
     void editar() override;
     void adicionar() override;
 
+    /// The selected party's e-mail as a "mailto:" link; nothing without a selection.
+    void enviarEmail();
+    /// The selected party's site in the browser, only as an http or https address; nothing
+    /// without a selection or a site.
+    void acessarSite();
+    /// The financial history window of this side, with its names loaded.
+    void financeiro();
+    /// The label-sheet set-up for every party of this side.
+    void malaDireta();
+
+    /// The address a stored site opens as: trimmed, "http://" before it when it names no
+    /// scheme; nothing unless it is an http or https address with a host.
+    static std::optional<QString> enderecoSite(const QString &site);
+    /// The "mailto:" link of an e-mail address (trimmed; "?" and "&" are part of the address).
+    static QString linkEmail(const QString &email);
+
     Lado lado() const { return m_lado; }
     const PerfilParte &perfil() const;
 
@@ -67,6 +83,8 @@ protected:
     ListaParte(Contexto &ctx, Lado lado, QWidget *parent);
     int excluir(Conexao &conexao, const QString &chave) override;
     void ajustarLayout() override;
+    Saida saida() const override;
+    void atalhoProprio(int tecla) override;
 
 private:
     /// The reload rule: everything while the search text is blank, else the filter.
