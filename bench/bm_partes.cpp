@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "foundation/contexto.h"
 #include "foundation/frmrelatorio.h"
 #include "gerador.h"
+#include "parties/frmfinparte.h"
 #include "parties/frmlistaparte.h"
 #include "parties/listagens.h"
 #include "platform/bd.h"
@@ -110,7 +113,42 @@ void BM_RetCliente(benchmark::State &estado)
     processar();
 }
 
+/// The financial history of the client with the most receivables, all statuses: the verify
+/// button until the list and its totals are filled.
+void BM_FinanceiroParte(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroPartes &l = livro(int(estado.range(0)));
+    const QString cliente =
+        Conexao::abrirArquivo(l.pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma())
+            ->escalar(u"SELECT cliente FROM receber GROUP BY cliente ORDER BY COUNT(*) DESC LIMIT 1"_s)
+            .toString();
+    frmfincli *j = l.ctx.mostrar<frmfincli>();
+    j->carregarcli();
+    const int i = j->cbonome->findText(cliente);
+    if (i < 0) {
+        estado.SkipWithError("no client");
+        return;
+    }
+    j->cbonome->setCurrentIndex(i);
+    j->cbonome_Click();
+    int linhas = 0;
+    for (auto _ : estado) {
+        j->cmdverificar->click();
+        linhas = j->lista()->numLinhas();
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(linhas);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
 } // namespace
 
+BENCHMARK(BM_FinanceiroParte)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaPartes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetCliente)->Arg(100000)->Unit(benchmark::kMillisecond);
