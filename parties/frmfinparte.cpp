@@ -248,6 +248,11 @@ QString HistoricoParte::textoTotais(const TotaisEstatus &tot) const
 
 void HistoricoParte::cmdverificar_Click()
 {
+    m_verificando.executar([this] { verificar(); });
+}
+
+void HistoricoParte::verificar()
+{
     const Textos &x = textos(m_lado);
     m_lista->limpar();
     const QString nome = cbonome->currentText();

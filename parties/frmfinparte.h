@@ -6,6 +6,7 @@
 #include "core/lado.h"
 #include "core/totaisestatus.h"
 #include "foundation/c_relatorios.h"
+#include "foundation/frmcarregando.h"
 
 class QComboBox;
 class QLabel;
@@ -77,6 +78,7 @@ private:
         QString codigo;
         QPixmap foto;
     };
+    void verificar();
     QString linhaParte(bool html) const;
     QString textoTotais(const TotaisEstatus &t) const;
 
@@ -87,6 +89,7 @@ private:
     QPixmap m_foto;
     Verificada m_verificada;
     c_relatorios m_relatorios;
+    ExecucaoUnica m_verificando;  // a click while the progress window paints is ignored
 };
 
 class frmfincli final : public HistoricoParte

@@ -257,3 +257,31 @@ TEST_F(Etiquetas, ValoresQueNaoCabemNaFolhaNaoImprimem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Etiquetas, TextoCortadoNaBordaDaEtiqueta)
+{
+    partes(1);
+    rlt_Etiquetas *r = ctx.janela<rlt_Etiquetas>();
+    r->Altura(25.4);
+    r->Largura(50);
+    r->MargemEsquerda(0);
+    r->MargemSuperior(10);
+    r->MargemInferior(10);
+    r->Colunas(2);
+    r->LinhaInicio(1);
+    r->ColunaInicio(2);
+    r->Config(u"Select * from cliente"_s);
+    const QList<PaginaRelatorio> paginas = r->Relatorio.paginar();
+    ASSERT_EQ(paginas.size(), 1);
+    bool achou = false;
+    for (const CampoRelatorio &p : paginas[0].pecas)
+        if (p.caption == u"Parte 01"_s) {
+            achou = true;
+            EXPECT_NEAR(p.left + p.width, 2 * 50 * Mm, 1);  // ends at the second label's right edge
+        }
+    EXPECT_TRUE(achou);
+}
+
+} // namespace
