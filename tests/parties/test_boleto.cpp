@@ -27,8 +27,9 @@ struct Boleto : ::testing::Test
     {
         // The program's configuration file, in the program folder, with the service's address.
         const QString conf = m.amb.arquivo(u"finvora.conf"_s);
-        if (!QFile::exists(conf))
+        if (!QFile::exists(conf)) {
             ASSERT_TRUE(QFile::copy(Pastas::recurso(u"finvora.conf"_s), conf));
+        }
         QFile::setPermissions(conf, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(Ini::gravar(conf, u"Boleto"_s, u"Endereco"_s, base));
     }

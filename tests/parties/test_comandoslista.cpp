@@ -295,9 +295,11 @@ TEST_P(ComandosLista, ImpressaoSemIDEmNovePontos)
                              QString(u"Filtrados por: "_s + perfil.exibindoTodos()), u"Total de cadastros: 1"_s})
         EXPECT_TRUE(t.contains(s)) << s.toStdString();
     EXPECT_FALSE(t.contains(u"ID"_s));
-    for (const OperacaoImpressa &o : ctx.impressao.documentos().constLast())
-        if (o.texto == u"Ana"_s)
+    for (const OperacaoImpressa &o : ctx.impressao.documentos().constLast()) {
+        if (o.texto == u"Ana"_s) {
             EXPECT_EQ(o.tamanho, 9);
+        }
+    }
 
     // A printer that fails still gives the list its font back.
     ctx.impressao.simularImpressora(false);
