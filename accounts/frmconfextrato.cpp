@@ -73,7 +73,8 @@ void frmconfextrato::carregarContas()
 void frmconfextrato::cmdvisualizar_Click()
 {
     const QString conta = cboorigem->currentText();
-    if (conta.isEmpty() || cbodata1->texto().isEmpty() || cbodata2->texto().isEmpty()) {
+    // The dates as the fields show them, typed or chosen; a text that is no date is no date.
+    if (conta.isEmpty() || !cbodata1->data().isValid() || !cbodata2->data().isValid()) {
         m_ctx.interacao.mensagem(QStringLiteral("Preencha todos os dados!"), QStringLiteral("Extrato"), Botoes::Ok,
                                  Icone::Exclamacao);
         return;

@@ -2,6 +2,8 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "agenda/frmordemserv.h"
+#include "comparisons/frmcomparacao.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
     finvora::registrarPartes(ctx);
+    finvora::registrarComparacoes(ctx);
+    finvora::registrarOrdemServico(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -19,16 +19,33 @@ QString dataParaMostrar(const QDate &d)
 }
 
 namespace {
+/// A part of a date: ASCII digits only, from `minimo` to `maximo` of them.
+int parte(QStringView t, int minimo, int maximo)
+{
+    if (t.size() < minimo || t.size() > maximo)
+        return -1;
+    int n = 0;
+    for (QChar c : t) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+// The one reader of typed and stored dates: three parts of digits split by "/", a four-digit
+// year, and a day that exists in its month. Anything else ("31/02/2027", "05/03/27",
+// "+5/3/2027") is no date.
 QDate lerTres(const QString &texto, int posAno, int posMes, int posDia)
 {
-    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
+    const QString t = texto.trimmed();
+    const QList<QStringView> partes = QStringView(t).split(QLatin1Char('/'));
     if (partes.size() != 3)
         return {};
-    bool ok[3];
-    const int a = partes[posAno].toInt(&ok[0]);
-    const int m = partes[posMes].toInt(&ok[1]);
-    const int d = partes[posDia].toInt(&ok[2]);
-    if (!ok[0] || !ok[1] || !ok[2] || partes[posAno].size() != 4)
+    const int a = parte(partes[posAno], 4, 4);
+    const int m = parte(partes[posMes], 1, 2);
+    const int d = parte(partes[posDia], 1, 2);
+    if (a < 1 || m < 0 || d < 0)
         return {};
     return QDate(a, m, d);
 }

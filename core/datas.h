@@ -13,9 +13,11 @@ const QLocale &localeBR();
 QString dataParaGravar(const QDate &d);
 /// Shown form of a date: "dd/mm/yyyy".
 QString dataParaMostrar(const QDate &d);
-/// Reads "yyyy/mm/dd" (invalid date when the text is not one).
+/// Reads "yyyy/mm/dd" (invalid date when the text is not one: digits only, a four-digit year,
+/// a day that exists).
 QDate dataDeGravada(const QString &texto);
-/// Reads "dd/mm/yyyy" (also "d/m/yyyy"); invalid date when the text is not one.
+/// Reads "dd/mm/yyyy" (also "d/m/yyyy"); invalid date when the text is not one, as
+/// "31/02/2027" or "05/03/27". Every date a user types goes through here.
 QDate dataDeMostrada(const QString &texto);
 /// "yyyy/mm/dd" -> "dd/mm/yyyy"; text that is not a stored date comes back unchanged.
 QString gravadaParaMostrada(const QString &texto);

@@ -102,12 +102,23 @@ QString Dinheiro::formatar() const
 
 QString Dinheiro::formatarGravado() const
 {
-    return arredondado().ehZero() ? QStringLiteral("00,00") : formatar();
+    return formatar();
 }
 
 QString Dinheiro::formatarMoeda(const QString &simbolo) const
 {
     return simbolo + QLatin1Char(' ') + formatar();
+}
+
+Dinheiro Dinheiro::divididoPor(qint64 n) const
+{
+    if (n == 0)
+        return Dinheiro();
+    const bool negativo = (m_bruto < 0) != (n < 0);
+    const quint64 a = m_bruto < 0 ? quint64(-m_bruto) : quint64(m_bruto);
+    const quint64 b = n < 0 ? quint64(-n) : quint64(n);
+    const qint64 q = qint64((a + b / 2) / b);
+    return deBruto(negativo ? -q : q);
 }
 
 QString Dinheiro::formatarMoedaComSinal() const

@@ -27,7 +27,8 @@ public:
     Dinheiro arredondado() const;
     /// "##,##0.00": "1.234,56", "0,00", "-5,00".
     QString formatar() const;
-    /// The stored form of an amount: "##,##0.00", but "00,00" for zero (as the rows have always held it).
+    /// The stored form of an amount: "##,##0.00", zero as "0,00" as the dialogs write it. Older
+    /// rows may hold "00,00"; every reader takes both.
     QString formatarGravado() const;
     /// "R$ 1.234,56" (or another currency sign).
     QString formatarMoeda(const QString &simbolo = QStringLiteral("R$")) const;
@@ -42,6 +43,8 @@ public:
     constexpr Dinheiro &operator+=(Dinheiro o) { m_bruto += o.m_bruto; return *this; }
     constexpr Dinheiro &operator-=(Dinheiro o) { m_bruto -= o.m_bruto; return *this; }
     constexpr Dinheiro operator*(qint64 n) const { return deBruto(m_bruto * n); }
+    /// Divided by `n`, to the nearest ten-thousandth, halves away from zero; zero when `n` is 0.
+    Dinheiro divididoPor(qint64 n) const;
     constexpr auto operator<=>(const Dinheiro &) const = default;
     constexpr bool ehZero() const { return m_bruto == 0; }
 

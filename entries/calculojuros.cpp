@@ -90,44 +90,17 @@ std::optional<Dinheiro> lerNumero(const QString &texto)
             break;
     }
 
-    QString inteira, decimais;
-    if (virgula) {
-        const qsizetype v = corrida.indexOf(QLatin1Char(','));
-        inteira = corrida.left(v);
-        decimais = corrida.mid(v + 1);
-        inteira.remove(QLatin1Char('.'));
-    } else if (corrida.count(QLatin1Char('.')) == 1 && corrida.size() - corrida.indexOf(QLatin1Char('.')) - 1 != 3) {
-        const qsizetype p = corrida.indexOf(QLatin1Char('.'));
-        inteira = corrida.left(p);
-        decimais = corrida.mid(p + 1);
-    } else {
-        inteira = corrida;
-        inteira.remove(QLatin1Char('.'));
-    }
-    if (inteira.isEmpty() && decimais.isEmpty())
+    // The run is read by the money boxes' own rule, so that "10.5" is 105 here as it is in
+    // every money box ("." groups thousands, "," is the decimal point).
+    bool algumDigito = false;
+    for (QChar c : corrida)
+        algumDigito = algumDigito || ehDigito(c);
+    if (!algumDigito)
         return Dinheiro();
-
-    Largo valor = 0;
-    for (QChar c : inteira) {
-        valor = valor * 10 + (c.unicode() - '0');
-        if (valor > Limite)
-            return std::nullopt;
-    }
-    valor *= Escala;
-    Largo fracao = 0;
-    for (int k = 0; k < 4; ++k)
-        fracao = fracao * 10 + (k < decimais.size() ? decimais[k].unicode() - '0' : 0);
-    // Beyond the fourth decimal: to the nearest ten-thousandth, ties to even.
-    if (decimais.size() > 4) {
-        const int quinta = decimais[4].unicode() - '0';
-        bool resto = false;
-        for (qsizetype k = 5; k < decimais.size(); ++k)
-            resto = resto || decimais[k] != QLatin1Char('0');
-        if (quinta > 5 || (quinta == 5 && (resto || (fracao % 2 != 0))))
-            fracao += 1;
-    }
-    valor += fracao;
-    return noIntervalo(negativo ? -valor : valor);
+    const auto lido = Dinheiro::deTexto(corrida);
+    if (!lido)
+        return std::nullopt;  // beyond the range of the money type
+    return negativo ? -*lido : *lido;
 }
 
 std::optional<Dinheiro> multiplicar(Dinheiro a, Dinheiro b)

@@ -11,12 +11,11 @@ namespace finvora {
 /// day steps are read in Brazilian form and every result is a Dinheiro. Nothing here shows a window.
 namespace CalculoJuros {
 
-/// The number at the start of a typed text, in Brazilian form: "1.500,00" is fifteen hundred,
-/// "10,5" ten and a half. Leading blanks and a currency sign are skipped, blanks between the
-/// digits ignored, and reading stops at the first other character; a text without a number at
-/// its start reads as 0. A lone "." followed by other than three digits ("10.5", "1500.00") is
-/// taken as a decimal point, since no Brazilian amount is written that way.
-/// Nothing when the number lies beyond the fixed-point range.
+/// The number at the start of a typed text, read as every money box reads an amount
+/// (Dinheiro::deTexto): "1.500,00" is fifteen hundred, "10,5" ten and a half, "10.5" one
+/// hundred and five. Leading blanks and a currency sign are skipped, blanks between the digits
+/// ignored, and reading stops at the first other character; a text without a number at its
+/// start reads as 0. Nothing when the number lies beyond the money type's range.
 std::optional<Dinheiro> lerNumero(const QString &texto);
 
 /// a × b in fixed point (both carry four decimals), rounded to four decimals, ties to even;

@@ -155,6 +155,7 @@ DialogoLancamento::DialogoLancamento(Contexto &ctx, Modo modo, QWidget *parent)
     m_campos->comboEscolha(cboorigem, true);
     m_campos->caixaTexto(txtdocumento);
     m_campos->campoData(txtdata);
+    m_campos->campoData(txtvencimento);
     m_campos->comboAutoCompletar(txtdescricao);
     m_campos->comboAutoCompletar(cbotipo);
     m_campos->comboEscolha(cbomoeda, true);
@@ -205,11 +206,6 @@ void DialogoLancamento::closeEvent(QCloseEvent *evento)
     m_descarregado = true;
     aoDescarregar();
     m_ctx.janelas.descarregar(this);
-}
-
-void DialogoLancamento::confirmarData(CampoData *campo)
-{
-    campo->setTexto(campo->editor()->text());
 }
 
 // ---- loaders
@@ -307,8 +303,6 @@ bool DialogoLancamento::gravarCampos(const std::function<void(Conexao &, Lado, c
 
 bool DialogoLancamento::camposConferidos()
 {
-    confirmarData(txtdata);
-    confirmarData(txtvencimento);
     QStringList emBranco;
     if (txtdescricao->currentText().trimmed().isEmpty())
         emBranco << u"Descrição"_s;
@@ -316,20 +310,25 @@ bool DialogoLancamento::camposConferidos()
         emBranco << u"Forcenedor/cliente"_s;
     if (txtvalor->text().trimmed().isEmpty())
         emBranco << u"Valor"_s;
-    if (txtdata->texto().isEmpty())
+    if (txtdata->vazio())
         emBranco << u"Data"_s;
-    if (txtvencimento->texto().isEmpty())
+    if (txtvencimento->vazio())
         emBranco << u"Vencimento"_s;
     if (!emBranco.isEmpty()) {
         avisar(Interacao::listaDeCampos(u"Os seguintes dados estão em branco: "_s, emBranco), u"Erro"_s, Icone::Exclamacao);
         return false;
     }
-    // A pasted text gets past the key filter: it is refused here rather than stored as an amount.
+    // A pasted text gets past the key filter, and a typed date may not exist: either is refused
+    // here rather than stored as something never typed.
     QStringList invalidos;
     if (!Dinheiro::deTexto(txtvalor->text()))
         invalidos << u"Valor"_s;
     if (!TXTPAGO->text().trimmed().isEmpty() && !Dinheiro::deTexto(TXTPAGO->text()))
         invalidos << u"Pago"_s;
+    if (txtdata->ilegivel())
+        invalidos << u"Data"_s;
+    if (txtvencimento->ilegivel())
+        invalidos << u"Vencimento"_s;
     if (!invalidos.isEmpty()) {
         avisar(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, invalidos), u"Erro"_s, Icone::Exclamacao);
         return false;

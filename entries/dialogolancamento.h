@@ -69,7 +69,8 @@ protected:
 
     /// Sets the side and the insert button's text (its mnemonic stays the dialog's own shortcut).
     void definirLado(Lado lado, const QString &textoBotao);
-    /// Blank required fields, then amounts that are no amounts: shows the message and says false.
+    /// Blank required fields, then amounts that are no amounts and dates that are no dates:
+    /// shows the message and says false.
     bool camposConferidos();
     /// The row as the fields hold it, in the stored forms; an empty account becomes "-" first.
     Lancamento lancamentoDosCampos();
@@ -89,8 +90,6 @@ protected:
     void atualizarPrincipal(bool selecionarAba, bool listas, bool filtros);
     /// Whether setting ExibirPrincipal is exactly "1".
     bool exibePrincipal() const;
-    /// Gives a date field the date typed into it, as leaving it would.
-    static void confirmarData(CampoData *campo);
 
     virtual void cmdcancelar_Click() = 0;
     void reject() override;  // Escape cancels, as the cancel button does

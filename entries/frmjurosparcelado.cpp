@@ -106,7 +106,6 @@ void frmjurosparcelado::cmdcalcular_Click()
         erro(u"Valores muito altos para serem calculados!"_s);
         return;
     }
-    txtdata->setTexto(txtdata->editor()->text());
     const QDate inicio = txtdata->data();
     if (!inicio.isValid()) {
         dataInvalida();

@@ -9,10 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <climits>
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
@@ -270,7 +268,6 @@ Resposta frmmultiplos::avisar(const QString &texto)
 
 bool frmmultiplos::conferir()
 {
-    txtdata->setTexto(txtdata->editor()->text());  // the date typed, as leaving the field would take it
     QStringList emBranco;
     if (txtdescricao->currentText().trimmed().isEmpty())
         emBranco << u"Descrição"_s;
@@ -278,19 +275,32 @@ bool frmmultiplos::conferir()
         emBranco << u"Forcenedor/cliente"_s;
     if (txtvalor->text().trimmed().isEmpty())
         emBranco << u"Valor"_s;
-    if (txtdata->texto().trimmed().isEmpty())
+    if (txtdata->vazio())
         emBranco << u"Data"_s;
     if (!emBranco.isEmpty()) {
         avisar(Interacao::listaDeCampos(u"Os seguintes dados estão em branco: "_s, emBranco));
         return false;
     }
-    // A pasted text gets past the key filter: it is refused here rather than stored as an amount.
-    if (!Dinheiro::deTexto(txtvalor->text())) {
-        avisar(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, {u"Valor"_s}));
+    // A pasted text gets past the key filter, and a typed date may not exist: either is refused
+    // here rather than stored as something never typed.
+    QStringList invalidos;
+    if (!Dinheiro::deTexto(txtvalor->text()))
+        invalidos << u"Valor"_s;
+    if (txtdata->ilegivel())
+        invalidos << u"Data"_s;
+    if (!invalidos.isEmpty()) {
+        avisar(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, invalidos));
         return false;
     }
-    if (numeroNoInicio(txtnparcelas->text()) < 1) {
+    const double parcelas = numeroNoInicio(txtnparcelas->text());
+    if (parcelas < 1) {
         avisar(u"O número de parcelas não pode ser menor que 1!"_s);
+        return false;
+    }
+    // A series is written in one piece: a count typed by mistake (a million) would hold the
+    // program for minutes with no way out.
+    if (parcelas > MaximoParcelasSerie) {
+        avisar(u"O número de parcelas não pode ser maior que %1!"_s.arg(MaximoParcelasSerie));
         return false;
     }
     if (numeroNoInicio(txtdiasparcelas->text()) < 1) {
@@ -331,11 +341,11 @@ void frmmultiplos::cmdinserir_Click()
     {
         Progresso progresso(m_ctx, u"Adicionando parcelas ..."_s,
                             u"Aguarde enquanto o software adicionar os dados ao banco de dados, este processo pode demorar dependendo da quantidade de parcelas que forem adicionadas."_s);
-        progresso.definirMaximo(int(std::min(serie.quantidade, double(INT_MAX - 1))) + 1);  // yields once
+        progresso.definirMaximo(int(serie.quantidade) + 1);  // yields once
         if (!eu)
             return;  // unloaded meanwhile: nothing was written
         try {
-            gravar(serie);
+            gravar(serie, progresso);
             gravou = true;
         } catch (const ErroBD &e) {
             erro = e.descricao();
@@ -359,22 +369,21 @@ void frmmultiplos::cmdinserir_Click()
         m_ctx.janelas.descarregar(this);
 }
 
-void frmmultiplos::gravar(const SerieParcelas &serie)
+void frmmultiplos::gravar(const SerieParcelas &serie, Progresso &progresso)
 {
     ConectarBD(m_ctx);
     const std::shared_ptr<Conexao> conexao = m_ctx.estado->conexao;
     if (!conexao || !conexao->aberta())
         throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
-    frmcarregando *janela = m_ctx.achar<frmcarregando>();
-    QPointer<QProgressBar> barra = janela ? janela->progressobarra : nullptr;
 
     // All the instalments or none: a failure half-way leaves the table as it was, so that a
-    // second try never doubles the rows already written.
+    // second try never doubles the rows already written. The progress window keeps moving, but
+    // no click reaches another window while the series is half-written.
+    progresso.semEntradaDoUsuario();
     Transacao transacao(*conexao);
     VencimentosParcelas vencimentos(serie.inicio, serie.tipo, serie.dias);
     for (qint64 i = 1; double(i) <= serie.quantidade; ++i) {
-        if (barra && i <= barra->maximum())
-            barra->setValue(int(i));
+        progresso.definir(int(i));
         const QDate vencimento = vencimentos.proximo();
         if (!vencimento.isValid())
             throw ErroBD(u"a data de vencimento da parcela %1 passa de 31/12/9999."_s.arg(i));

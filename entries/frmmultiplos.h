@@ -16,6 +16,7 @@ namespace finvora {
 struct Contexto;
 class CampoData;
 class CamposRegistro;
+class Progresso;
 
 /// Adds a whole series of payables or receivables at once: n rows with the same amount, due
 /// one month or a fixed number of days apart; the opener tells it the side.
@@ -71,7 +72,7 @@ private:
     /// Blank fields, an amount that is no amount, a count or a day step below 1: says so, false.
     bool conferir();
     /// Stores every instalment in one transaction; throws ErroBD and then stores none.
-    void gravar(const SerieParcelas &serie);
+    void gravar(const SerieParcelas &serie, Progresso &progresso);
     void atualizarPrincipal();
     Resposta avisar(const QString &texto);
     void carregarCombo(QComboBox *combo, const QString &sql, const QString &coluna);

@@ -119,8 +119,13 @@ QStringList frmrecibo::linhas() const
 
 void frmrecibo::cmdImprimir_Click()
 {
-    // The date the user typed counts, as leaving the field would take it.
-    txtdata->setTexto(txtdata->editor()->text());
+    // The receipt carries the date on screen or none: a text that is no date is refused, never
+    // replaced by another date.
+    if (txtdata->ilegivel()) {
+        m_ctx.interacao.mensagem(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, {u"Data"_s}),
+                                 u"Erro"_s, Botoes::Ok, Icone::Exclamacao);
+        return;
+    }
     try {
         std::unique_ptr<Impressora> printer = m_ctx.impressao.abrir();
         for (const QString &linha : linhas())

@@ -9,6 +9,9 @@ namespace finvora {
 
 class Conexao;
 
+/// The most instalments one series may hold.
+inline constexpr int MaximoParcelasSerie = 10000;
+
 /// How the due dates of a series of instalments follow each other.
 enum class TipoParcela { DiaFixoPorMes, PorPeriodoDeDias };
 

@@ -42,7 +42,18 @@ CampoData::CampoData(QWidget *parent) : QWidget(parent)
 
 QString CampoData::texto() const
 {
-    return dataParaMostrar(m_data);
+    const QDate d = data();
+    return d.isValid() ? dataParaMostrar(d) : m_editor->text().trimmed();
+}
+
+QDate CampoData::data() const
+{
+    return dataDeMostrada(m_editor->text());
+}
+
+bool CampoData::vazio() const
+{
+    return m_editor->text().trimmed().isEmpty();
 }
 
 void CampoData::setTexto(const QString &texto)
@@ -58,18 +69,28 @@ void CampoData::setTexto(const QString &texto)
 
 void CampoData::setData(const QDate &d)
 {
-    const bool mudou = d != m_data;
-    m_data = d.isValid() ? d : QDate();
-    m_editor->setText(dataParaMostrar(m_data));
-    if (mudou)
-        emit dataAlterada(m_data);
+    m_editor->setText(dataParaMostrar(d));
+    avisarMudanca();
+}
+
+void CampoData::avisarMudanca()
+{
+    const QDate d = data();
+    if (d == m_data)
+        return;
+    m_data = d;
+    emit dataAlterada(m_data);
 }
 
 void CampoData::confirmarTexto()
 {
-    // A typed text that is no date gives the field back its last date.
-    setTexto(m_editor->text());
-    m_editor->setText(dataParaMostrar(m_data));
+    // A date shows in its full form; a text that is no date stays as typed, for the window
+    // to refuse: it is never replaced by the date the field held before.
+    if (const QDate d = data(); d.isValid())
+        m_editor->setText(dataParaMostrar(d));
+    else if (vazio())
+        m_editor->clear();
+    avisarMudanca();
 }
 
 void CampoData::abrirCalendario()
@@ -88,7 +109,7 @@ void CampoData::abrirCalendario()
             m_editor->setFocus();
         });
     }
-    m_calendario->setSelectedDate(m_data.isValid() ? m_data : QDate::currentDate());
+    m_calendario->setSelectedDate(data().isValid() ? data() : QDate::currentDate());
     m_popup->move(mapToGlobal(QPoint(0, height())));
     m_popup->show();
 }
@@ -146,6 +167,7 @@ void CamposRegistro::comboEscolha(QComboBox *c, bool textoDoPrograma)
     registrar(c, Tipo::Escolha);
 }
 void CamposRegistro::caixaMarcar(QCheckBox *c) { registrar(c, Tipo::Marcar); }
+void CamposRegistro::apenasAtalhos(QWidget *c) { registrar(c, Tipo::Marcar); }
 
 const CamposRegistro::Campo *CamposRegistro::campoDe(QObject *o) const
 {

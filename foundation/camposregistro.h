@@ -17,19 +17,26 @@ namespace finvora {
 struct Contexto;
 
 /// A date field: a date shown and read as "dd/mm/yyyy", or empty for no date, with a
-/// calendar that drops down from its button.
+/// calendar that drops down from its button. Its value is always what it shows: a date typed
+/// and not yet confirmed by leaving the field counts, and a text that is no date stays on
+/// screen as typed and reads as no date, so that the window can refuse it.
 class CampoData final : public QWidget
 {
     Q_OBJECT
 public:
     explicit CampoData(QWidget *parent = nullptr);
-    /// "dd/mm/yyyy", or "" when no date is chosen.
+    /// What the field shows: "dd/mm/yyyy" for a date, "" when empty, else the text as typed.
     QString texto() const;
     /// Takes "dd/mm/yyyy" (or "" for no date); other text leaves the field as it was.
     void setTexto(const QString &texto);
-    QDate data() const { return m_data; }
+    /// The date the field shows; invalid when it is empty or shows no date.
+    QDate data() const;
     void setData(const QDate &d);
     void limpar() { setData(QDate()); }
+    /// Nothing typed (blanks only).
+    bool vazio() const;
+    /// Something typed that is no date ("31/02/2027"): to be refused, never replaced.
+    bool ilegivel() const { return !vazio() && !data().isValid(); }
     QLineEdit *editor() const { return m_editor; }
     QToolButton *botao() const { return m_botao; }
     /// Opens the calendar under the field (the dialog is released from the top meanwhile).
@@ -41,11 +48,12 @@ signals:
 
 private:
     void confirmarTexto();
+    void avisarMudanca();
     QLineEdit *m_editor;
     QToolButton *m_botao;
     QWidget *m_popup = nullptr;
     QCalendarWidget *m_calendario = nullptr;
-    QDate m_data;
+    QDate m_data;  // the date last announced by dataAlterada
 };
 
 /// The common behaviour of the fields of every record dialog: the focused field turns light
@@ -82,6 +90,9 @@ public:
     void comboEscolha(QComboBox *combo, bool textoDoPrograma = false);
     /// Only the Alt shortcuts.
     void caixaMarcar(QCheckBox *caixa);
+    /// Any control that answers the Alt shortcuts and nothing else: no focus colour, no Enter
+    /// to the next field, typing as the control itself takes it.
+    void apenasAtalhos(QWidget *controle);
 
     static QColor corFoco();
 

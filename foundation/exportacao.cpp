@@ -49,6 +49,28 @@ QString html(const QString &texto)
     return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
 }
 
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina)
+{
+    saida.linha(QStringLiteral("<html>"));
+    saida.linha(QStringLiteral("<head>"));
+    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
+    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
+}
+
+void linkSite(EscritorTexto &saida, Contexto &ctx)
+{
+    const QString endereco = site(ctx);
+    if (endereco.isEmpty())
+        return;
+    saida.linha(QStringLiteral("<p><a href='") + html(endereco) + QStringLiteral("'>") + html(endereco)
+                + QStringLiteral("</a></p><br>"));
+}
+
+void fechamentoHTML(EscritorTexto &saida)
+{
+    saida.linha(QStringLiteral("</body></html>"));
+}
+
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo)
 {
@@ -79,32 +101,11 @@ void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
     saida.linha(QStringLiteral("</center></font></p>"));
 }
 
-void abrirHTML(EscritorTexto &saida, const QString &tituloPagina)
-{
-    saida.linha(QStringLiteral("<html>"));
-    saida.linha(QStringLiteral("<head>"));
-    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
-    saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
-}
-
-void fecharHTML(EscritorTexto &saida)
-{
-    saida.linha(QStringLiteral("</body></html>"));
-}
-
 void linhaSite(EscritorTexto &saida, Contexto &ctx)
 {
     const QString endereco = site(ctx);
     if (!endereco.isEmpty())
         saida.linha(endereco);
-}
-
-void linkSite(EscritorTexto &saida, Contexto &ctx)
-{
-    const QString endereco = html(site(ctx));
-    if (!endereco.isEmpty())
-        saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
-                    + QStringLiteral("</a></p><br>"));
 }
 
 } // namespace moldura

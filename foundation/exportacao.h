@@ -29,18 +29,18 @@ QString html(const QString &texto);
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
+/// The first lines of every HTML file: "<html>", "<head>", the character set the file is written
+/// in, and the page title (escaped here).
+void aberturaHTML(EscritorTexto &saida, const QString &tituloPagina);
+/// The link paragraph to the maker's site; nothing while the `site` setting is empty.
+void linkSite(EscritorTexto &saida, Contexto &ctx);
+/// The last line of every HTML file, closing the document.
+void fechamentoHTML(EscritorTexto &saida);
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
 /// report name, the slogan and the link to the maker's site, then the closing tags.
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
-/// The opening lines of an HTML page: "<html>", "<head>", the character set line (the files are
-/// Windows-1252) and the escaped page title.
-void abrirHTML(EscritorTexto &saida, const QString &tituloPagina);
-/// The last line of an HTML page: "</body></html>".
-void fecharHTML(EscritorTexto &saida);
 /// The maker's address as the last line of a text export; nothing while the setting is empty.
 void linhaSite(EscritorTexto &saida, Contexto &ctx);
-/// The link to the maker's site in an HTML foot; nothing while the setting is empty.
-void linkSite(EscritorTexto &saida, Contexto &ctx);
 } // namespace moldura
 
 /// One export to a file the user chooses: the save dialog (`filtro` in the "Texto|*.txt" form),

@@ -90,7 +90,7 @@ void Progresso::definir(int posicao)
     m_relogio.start();
     if (frmcarregando *j = janela(); j && m_maximo > 0)
         j->progressobarra->setValue(std::min(posicao, m_maximo));
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(m_semEntrada ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void Progresso::concluir()

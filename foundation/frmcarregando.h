@@ -43,6 +43,9 @@ public:
     /// The bar at the row's position counted from 1.
     void definir(int posicao);
     void avancar() { definir(m_valor + 1); }
+    /// From now on the window paints while the loop runs, but the user's clicks and keys wait
+    /// until the loop ends: for a write that nothing else may touch half-way.
+    void semEntradaDoUsuario() { m_semEntrada = true; }
     /// Unloads the window now (the destructor does it otherwise).
     void concluir();
     frmcarregando *janela() const;
@@ -53,6 +56,7 @@ private:
     int m_valor = 0;
     int m_maximo = 0;
     bool m_concluido = false;
+    bool m_semEntrada = false;
 };
 
 /// Keeps a handler from running inside itself when the user clicks again while it yields:

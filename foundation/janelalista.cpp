@@ -129,7 +129,7 @@ void JanelaLista::escreverTXT(EscritorTexto &s, const QString &arquivo)
 void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
 {
     const QString titulo = saida().tituloArquivo;
-    moldura::abrirHTML(s, titulo);
+    moldura::aberturaHTML(s, titulo);
     s.linha(u"<p><font face='Arial'>"_s);
     s.linha(u"<center><b>"_s + moldura::html(titulo) + u"</b>"_s);
     s.linha(u"<hr>"_s);
@@ -145,7 +145,7 @@ void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
     s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
     moldura::linkSite(s, m_ctx);
     s.linha(u"</center></font></p>"_s);
-    moldura::fecharHTML(s);
+    moldura::fechamentoHTML(s);
 }
 
 void JanelaLista::txt()

@@ -27,6 +27,13 @@ void modimpressao::regua(const QString &caractere)
         m_printer.Print(caractere, false);
 }
 
+void modimpressao::ReguaTracos(bool fimDeLinha)
+{
+    regua(QStringLiteral("-"));
+    if (fimDeLinha)
+        m_printer.Print();
+}
+
 void modimpressao::cabecalho(std::initializer_list<TituloColuna> colunas)
 {
     numpagina += 1;

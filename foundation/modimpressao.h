@@ -42,6 +42,10 @@ public:
     /// A new page when 2500 twips or less are left (no header: the closing block goes on at the top).
     void VerificarQuebraPagina();
 
+    /// A row of "-" from the left edge across the printable width; it ends its line unless
+    /// `fimDeLinha` is false (the service order goes on on the same line).
+    void ReguaTracos(bool fimDeLinha = true);
+
     /// Twips that must be left for the closing block to stay on the page.
     static constexpr double EspacoFechamento = 2500;
 

@@ -338,7 +338,7 @@ void HistoricoParte::escreverTXT(EscritorTexto &s, const QString &arquivo)
 
 void HistoricoParte::escreverHTML(EscritorTexto &s, const QString &arquivo)
 {
-    moldura::abrirHTML(s, windowTitle());
+    moldura::aberturaHTML(s, windowTitle());
     s.linha(u"<p><font face='Arial'>"_s);
     s.linha(u"<center><b>"_s + moldura::html(windowTitle()) + u"</b>"_s);
     s.linha(u"<hr>"_s);
@@ -355,7 +355,7 @@ void HistoricoParte::escreverHTML(EscritorTexto &s, const QString &arquivo)
     s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
     moldura::linkSite(s, m_ctx);
     s.linha(u"</center></font></p>"_s);
-    moldura::fecharHTML(s);
+    moldura::fechamentoHTML(s);
 }
 
 void HistoricoParte::cmdtxt_Click()

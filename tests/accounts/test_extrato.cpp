@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -192,6 +193,35 @@ TEST_F(ExtratoBancario, FaltandoContaOuDataPedePreenchimento)
         EXPECT_EQ(ctx.achar<frmextrato>(), nullptr);
         EXPECT_NE(ctx.achar<frmconfextrato>(), nullptr);
     }
+}
+
+TEST_F(ExtratoBancario, DataFinalDigitadaValeSemSairDoCampo)
+{
+    // The button reads what the field shows: a date typed into "Data final" and the button
+    // pressed with the focus still in the field (a screen reader, a shortcut) is the period's end.
+    livro();
+    frmconfextrato *conf = configurar(Avila, {2026, 12, 1}, {});
+    conf->activateWindow();
+    teste::processar();
+    conf->cbodata2->editor()->setFocus();
+    teste::processar();
+    QTest::keyClicks(conf->cbodata2->editor(), u"31/12/2026"_s);
+    ASSERT_TRUE(conf->cbodata2->editor()->hasFocus());
+    conf->cmdvisualizar->click();
+    teste::processar();
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    ASSERT_NE(ctx.achar<frmextrato>(), nullptr);
+    EXPECT_TRUE(ctx.achar<frmextrato>()->lblfiltro->text().startsWith(u"Entre 01/12/2026 e 31/12/2026"_s));
+
+    // A typed text that is no date is no date: the period is asked for again.
+    ctx.janelas.descarregar(ctx.achar<frmextrato>());
+    teste::processar();
+    conf = configurar(Avila, {2026, 12, 1}, {});
+    conf->cbodata2->editor()->setText(u"31/02/2026"_s);
+    conf->cmdvisualizar->click();
+    teste::processar();
+    EXPECT_EQ(msg.textos(), QStringList(u"Preencha todos os dados!"_s));
+    EXPECT_EQ(ctx.achar<frmextrato>(), nullptr);
 }
 
 TEST_F(ExtratoBancario, ConsultaQueFalhaEhAvisadaENaoViraExtratoVazio)

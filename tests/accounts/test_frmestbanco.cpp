@@ -1,3 +1,5 @@
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -194,6 +196,28 @@ TEST_F(Estatistica, SemImpressoraAvisa)
     j->cmdImprimir->click();
     ASSERT_EQ(msg.vistas().size(), 1);
     EXPECT_EQ(msg.vistas()[0].texto, Interacao::textoErroImpressao());
+}
+
+TEST_F(Estatistica, SeletoresLeemADataDigitadaSemSairDoCampo)
+{
+    duasContas();
+    frmsaldodia *d = ctx.mostrar<frmsaldodia>();
+    d->activateWindow();
+    teste::processar();
+    d->cbodata1->editor()->setFocus();
+    teste::processar();
+    QTest::keyClicks(d->cbodata1->editor(), QStringLiteral("1/1/1999"));
+    d->cmdvisualizar->click();
+    teste::processar();
+    EXPECT_TRUE(msg.vistas().isEmpty());
+    ASSERT_NE(ctx.achar<frmestbanco>(), nullptr);
+    EXPECT_TRUE(ctx.achar<frmestbanco>()->textos().est.startsWith(QStringLiteral("Saldo em caixa até o dia: 01/01/1999")));
+
+    frmdatabanco *p = ctx.mostrar<frmdatabanco>();
+    p->cbodata1->setData(QDate(2026, 12, 1));
+    p->cbodata2->editor()->setText(QStringLiteral("31/02/2026"));  // no such day: asked again
+    p->cmdvisualizar->click();
+    EXPECT_EQ(msg.textos(), QStringList(QStringLiteral("Selecione a data inicial e a data final!")));
 }
 
 TEST_F(Estatistica, SeletoresPedemAsDatasEAbremAJanela)

@@ -15,6 +15,36 @@ TEST(Datas, ConverteEntreFormaGravadaEMostrada)
     EXPECT_FALSE(dataDeGravada(QStringLiteral("abc")).isValid());
 }
 
+TEST(Datas, UmLeitorParaTodaDataDigitada)
+{
+    const struct { const char *texto; QDate data; } casos[] = {
+        {"05/03/2027", QDate(2027, 3, 5)},
+        {"5/3/2027", QDate(2027, 3, 5)},
+        {"  29/02/2024 ", QDate(2024, 2, 29)},
+        {"31/02/2027", {}},   // no such day
+        {"30/02/2027", {}},
+        {"29/02/2027", {}},
+        {"05/03/27", {}},     // a short year is no year
+        {"05/03/02027", {}},
+        {"+5/3/2027", {}},    // only digits in each part
+        {"5/ 3/2027", {}},
+        {"5/3/2027/1", {}},
+        {"05-03-2027", {}},
+        {"00/03/2027", {}},
+        {"05/13/2027", {}},
+        {"05/03/0000", {}},
+        {"", {}},
+        {"٥/٣/٢٠٢٧", {}},     // digits of other scripts
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(dataDeMostrada(QString::fromUtf8(c.texto)), c.data);
+    }
+    EXPECT_EQ(dataDeGravada(QStringLiteral("2027/03/05")), QDate(2027, 3, 5));
+    EXPECT_FALSE(dataDeGravada(QStringLiteral("2027/02/31")).isValid());
+    EXPECT_FALSE(dataDeGravada(QStringLiteral("27/03/05")).isValid());
+}
+
 TEST(Datas, DataLongaEmPortugues)
 {
     EXPECT_EQ(dataLonga(QDate(2026, 12, 17)), QStringLiteral("quinta-feira, 17 de dezembro de 2026"));

@@ -47,9 +47,12 @@ TEST(FormatoDinheiro, ArredondaMetadesParaLongeDoZero)
             << QString::fromUtf16(c.entrada).toStdString();
 }
 
-TEST(FormatoDinheiro, FormaGravadaDoZeroEhDuploZero)
+TEST(FormatoDinheiro, FormaGravadaDoZeroComoOsDialogosGravam)
 {
-    EXPECT_EQ(Dinheiro().formatarGravado(), QStringLiteral("00,00"));
+    // The dialogs store zero as "0,00"; rows from before still say "00,00" and read as zero.
+    EXPECT_EQ(Dinheiro().formatarGravado(), QStringLiteral("0,00"));
+    EXPECT_EQ(Dinheiro::deBruto(-49).formatarGravado(), QStringLiteral("0,00"));
+    EXPECT_EQ(Dinheiro::deTexto(QStringLiteral("00,00")), Dinheiro());
     EXPECT_EQ(Dinheiro::deCentavos(123400).formatarGravado(), QStringLiteral("1.234,00"));
     EXPECT_EQ(Dinheiro::deCentavos(1050).formatarMoeda(), QStringLiteral("R$ 10,50"));
     EXPECT_EQ(Dinheiro::deTexto(QStringLiteral("366,66666"))->formatarDecimal(4), QStringLiteral("366,6667"));

@@ -96,3 +96,12 @@ TEST(LinhaLancamento, TresRegrasDeBrancos)
     EXPECT_EQ(todos.first(), u"29/02/2024 ");
     EXPECT_EQ(todos[5], u"R$ 1.234,50 ");
 }
+
+TEST(Dinheiro, DivisaoArredondaAoDecimoMilesimo)
+{
+    EXPECT_EQ(Dinheiro::deCentavos(100000).divididoPor(31).bruto(), 322581);  // 32,258064… -> 32,2581
+    EXPECT_EQ(Dinheiro::deCentavos(100000).divididoPor(31).formatar(), u"32,26");
+    EXPECT_EQ(Dinheiro::deBruto(5).divididoPor(2).bruto(), 3);
+    EXPECT_EQ(Dinheiro::deBruto(-5).divididoPor(2).bruto(), -3);
+    EXPECT_EQ(Dinheiro::deBruto(7).divididoPor(0).bruto(), 0);
+}

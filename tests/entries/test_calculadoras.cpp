@@ -33,8 +33,8 @@ TEST(CalculoJuros, LeNumerosNaFormaBrasileira)
         {u"1500", 15000000},
         {u"1.500", 15000000},           // a dot before three digits groups thousands
         {u"1.500.000", 15000000000},
-        {u"10.5", 105000},              // any other lone dot is a decimal point
-        {u"1500.00", 15000000},
+        {u"10.5", 1050000},             // "." groups digits, as in every money box: 105
+        {u"1500.00", 1500000000},
         {u"R$ 1.234,56", 12345600},
         {u"  12abc", 120000},
         {u"1 500,5", 15005000},         // blanks between the digits are ignored
@@ -44,10 +44,11 @@ TEST(CalculoJuros, LeNumerosNaFormaBrasileira)
         {u"", 0},
         {u",", 0},
         {u"2,5,7", 25000},              // reading stops at a second comma
-        {u"0,00005", 0},                // beyond four decimals: nearest, ties to even
+        {u"0,00005", 1},                // beyond four decimals: halves up, as the money boxes read
         {u"0,00015", 2},
         {u"0,000051", 1},
-        {u"922.337.203.685.477", 9223372036854770000},
+        {u"9.000.000.000.000", 90000000000000000},
+        {u"922.337.203.685.477", std::nullopt},  // beyond what a money box takes
         {u"1.000.000.000.000.000", std::nullopt},
         {u"99999999999999999999999999", std::nullopt},
     };
@@ -58,6 +59,18 @@ TEST(CalculoJuros, LeNumerosNaFormaBrasileira)
         if (lido) {
             EXPECT_EQ(lido->bruto(), *c.bruto);
         }
+    }
+}
+
+TEST(CalculoJuros, LeComoACaixaDeDinheiro)
+{
+    // Whatever a money box shows for a typed text after leaving it, the calculators read the same.
+    for (const char *t : {"10.5", "1.500", "1500.00", "10,5", "1.234,5", ",5", "0", "12,34", "7.7.7"}) {
+        SCOPED_TRACE(t);
+        const QString texto = QString::fromLatin1(t);
+        const auto caixa = Dinheiro::deTexto(CamposRegistro::textoAoSairDoDinheiro(texto));
+        ASSERT_TRUE(caixa.has_value());
+        EXPECT_EQ(CalculoJuros::lerNumero(texto), caixa->arredondado());
     }
 }
 
@@ -120,6 +133,7 @@ TEST_F(JurosDesconto, CalculaComEntradaBrasileira)
         {u"100", u"150", u"Desconto", u"R$ 150,00", u"R$ -50,00"},
         {u"100", u"-10", u"Juros", u"R$ -10,00", u"R$ 90,00"},
         {u"0,05", u"50", u"Juros", u"R$ 0,03", u"R$ 0,08"},  // 0,025 shown with halves away from zero
+        {u"10.5", u"10", u"Juros", u"R$ 10,50", u"R$ 115,50"},  // 105, as a money box reads it
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QString::fromUtf16(c.total).toStdString() + " " + QString::fromUtf16(c.taxa).toStdString());
@@ -146,11 +160,14 @@ TEST_F(JurosDesconto, ValoresForaDoAlcanceAvisamEGuardamOQueJaMostrava)
     EXPECT_EQ(resultado->text(), QStringLiteral("R$ 10,00"));
     EXPECT_EQ(novo->text(), QStringLiteral("R$ 110,00"));
 
-    // Only the new value is out of range: the amount shows, the new value keeps its text.
-    calcular(j, QStringLiteral("920.000.000.000.000"), QStringLiteral("1"), QStringLiteral("Juros"));
+    // The boxes take what a money box takes: a total past it is refused before anything changes.
+    calcular(j, QStringLiteral("9.300.000.000.000"), QStringLiteral("1"), QStringLiteral("Juros"));
     ASSERT_EQ(amb.interacao.vistas().size(), 2);
-    EXPECT_EQ(resultado->text(), QStringLiteral("R$ 9.200.000.000.000,00"));
+    EXPECT_EQ(resultado->text(), QStringLiteral("R$ 10,00"));
     EXPECT_EQ(novo->text(), QStringLiteral("R$ 110,00"));
+    calcular(j, QStringLiteral("9.200.000.000.000"), QStringLiteral("1"), QStringLiteral("Juros"));
+    EXPECT_EQ(amb.interacao.vistas().size(), 2);
+    EXPECT_EQ(novo->text(), QStringLiteral("R$ 9.292.000.000.000,00"));
 }
 
 TEST_F(JurosDesconto, TrocarOTipoMudaSoOsRotulos)
@@ -262,8 +279,9 @@ TEST_F(JurosParcelado, FalhasAvisamSemApagarOQueNaoDevem)
     const QStringList antes = linhas(j);
     ASSERT_EQ(antes.size(), 3);
 
-    // No date, or no date at all: nothing changes and the date field gets the focus back.
-    for (const char *data : {"", "31/02/2024", "abc"}) {
+    // A day that does not exist, a short year, no date: nothing changes (the last date used is
+    // never taken in place of the one typed) and the date field gets the focus back.
+    for (const char *data : {"31/02/2024", "05/03/24", "", "abc"}) {
         SCOPED_TRACE(data);
         amb.interacao.limpar();
         calcular(j, QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("10"), false,

@@ -378,6 +378,54 @@ TEST_P(FrmAdicionar, MensagensDeErroSoltamODialogoDoTopoEnquantoAparecem)
     processar();
 }
 
+TEST_P(FrmAdicionar, DataDigitadaValeSemSairDoCampoEDataQueNaoExisteEhRecusada)
+{
+    frmadicionar *d = abrirAdicionar();
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    processar();
+    preencher(d);
+    auto *data = achar<CampoData>(*d, "txtdata");
+    auto *vencimento = achar<CampoData>(*d, "txtvencimento");
+    auto digitar = [](CampoData *campo, const char *texto) {
+        campo->editor()->setFocus();
+        processar();
+        campo->editor()->clear();
+        QTest::keyClicks(campo->editor(), QString::fromLatin1(texto));
+    };
+    // Typed and saved with Alt+I from inside the due date: a date that does not exist is
+    // refused by name, nothing is stored, and the texts stay as typed.
+    const struct { const char *data, *vencimento, *invalidos; } casos[] = {
+        {"31/02/2027", "10/01/2027", "Data"},
+        {"17/12/2026", "30/02/2027", "Vencimento"},
+        {"05/03/27", "05/03/27", "Data\nVencimento"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.data) + " " + c.vencimento);
+        amb.interacao.limpar();
+        digitar(data, c.data);
+        digitar(vencimento, c.vencimento);
+        QTest::keyClick(vencimento->editor(), Qt::Key_I, Qt::AltModifier);
+        processar();
+        EXPECT_EQ(amb.interacao.textos(),
+                  QStringList(QStringLiteral("Os seguintes dados são inválidos: \n\n") + QString::fromLatin1(c.invalidos)));
+        EXPECT_EQ(contar(), 0);
+        EXPECT_EQ(data->editor()->text(), QString::fromLatin1(c.data));
+        EXPECT_EQ(vencimento->editor()->text(), QString::fromLatin1(c.vencimento));
+    }
+    // A real date typed and saved the same way is stored as typed, with no letter in it.
+    amb.interacao.limpar();
+    digitar(data, "1/2/2027");
+    digitar(vencimento, "28/02/2027");
+    QTest::keyClick(vencimento->editor(), Qt::Key_I, Qt::AltModifier);
+    processar();
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
+    ASSERT_EQ(contar(), 1);
+    const auto l = ler(ultimo());
+    EXPECT_EQ(l->data, QStringLiteral("2027/02/01"));
+    EXPECT_EQ(l->vencimento, QStringLiteral("2027/02/28"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lados, FrmAdicionar, lados, nomeLado);
 
 } // namespace

@@ -261,6 +261,27 @@ TEST_P(FrmEditar, FalhaAoAtualizarDepoisDeGravarNaoApareceComoFalhaDaGravacao)
     EXPECT_EQ(contar(), 1);
 }
 
+TEST_P(FrmEditar, VencimentoQueNaoExisteEhRecusadoEALinhaFicaComoEstava)
+{
+    const qint64 k = inserir(exemplo());
+    const QStringList antes = bruto(k);
+    frmeditar *d = editar(k);
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    processar();
+    auto *vencimento = achar<CampoData>(*d, "txtvencimento");
+    vencimento->editor()->setFocus();
+    processar();
+    vencimento->editor()->clear();
+    QTest::keyClicks(vencimento->editor(), QStringLiteral("30/02/2027"));
+    QTest::keyClick(vencimento->editor(), Qt::Key_E, Qt::AltModifier);
+    processar();
+    EXPECT_EQ(amb.interacao.textos(), QStringList(QStringLiteral("Os seguintes dados são inválidos: \n\nVencimento")));
+    EXPECT_EQ(bruto(k), antes);
+    EXPECT_EQ(vencimento->editor()->text(), QStringLiteral("30/02/2027"));
+    EXPECT_EQ(amb.ctx.achar<frmeditar>(), d);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lados, FrmEditar, lados, nomeLado);
 
 } // namespace

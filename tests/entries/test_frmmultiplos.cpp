@@ -1,5 +1,7 @@
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "entries/frmmultiplos.h"
 #include "entries/serieparcelas.h"
@@ -193,6 +195,7 @@ TEST_P(FrmMultiplos, ContagemEDiasConferidos)
 {
     const QString menor = QStringLiteral("O número de parcelas não pode ser menor que 1!");
     const QString dias = QStringLiteral("Os dias entre as parcelas não pode ser menor que 1!");
+    const QString maior = QStringLiteral("O número de parcelas não pode ser maior que 10000!");
     const struct
     {
         const char *n, *dias;
@@ -209,6 +212,9 @@ TEST_P(FrmMultiplos, ContagemEDiasConferidos)
         {"12 vezes", "30", {}, 12, " - Parcela 12 de 12"},
         {"2,5", "30", {}, 2, " - Parcela 2 de 2"},
         {"2.5", "30", {}, 2, " - Parcela 2 de 2,5"},
+        {"10001", "30", maior, 0, nullptr},
+        {"1000000", "30", maior, 0, nullptr},
+        {"10000.5", "30", maior, 0, nullptr},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.n) + " / " + c.dias);
@@ -382,6 +388,55 @@ TEST_P(FrmMultiplos, MensagensDeErroSoltamODialogoDoTopoEnquantoAparecem)
     EXPECT_TRUE(estaNoTopo(d));
     amb.janelas.descarregarTodas();
     processar();
+}
+
+TEST_P(FrmMultiplos, DataInicialQueNaoExisteEhRecusada)
+{
+    // Never a series dated some other day than the one typed (the field's earlier date, today).
+    for (const char *inicio : {"31/02/2025", "30/02/2027", "05/03/27"}) {
+        SCOPED_TRACE(inicio);
+        amb.interacao.limpar();
+        frmmultiplos *d = abrir();
+        ASSERT_NE(d, nullptr);
+        preencherSerie(d);
+        d->txtnparcelas->setText(QStringLiteral("2"));
+        d->txtdata->editor()->setText(QString::fromLatin1(inicio));
+        d->atalhos(73);
+        processar();
+        EXPECT_EQ(amb.interacao.textos(), QStringList(QStringLiteral("Os seguintes dados são inválidos: \n\nData")));
+        EXPECT_EQ(contar(), 0);
+        EXPECT_EQ(amb.ctx.achar<frmmultiplos>(), d);
+        EXPECT_EQ(d->txtdata->editor()->text(), QString::fromLatin1(inicio));
+    }
+}
+
+TEST_P(FrmMultiplos, DezMilParcelasComOProgressoAndando)
+{
+    // The largest series allowed: written whole, with the progress window painting meanwhile
+    // (a timer of the window system still fires while the rows are written).
+    frmmultiplos *d = abrir();
+    ASSERT_NE(d, nullptr);
+    preencherSerie(d);
+    d->txtnparcelas->setText(QStringLiteral("10000"));
+    int batidas = 0;
+    QList<int> valores;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (frmcarregando *c = amb.ctx.achar<frmcarregando>(); c && c->isVisible()) {
+            ++batidas;
+            valores << c->progressobarra->value();
+        }
+    });
+    relogio.start(5);
+    d->cmdinserir->click();
+    relogio.stop();
+    processar();
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
+    ASSERT_EQ(contar(), 10000);
+    EXPECT_TRUE(linhas().back().informacoes.endsWith(QStringLiteral(" - Parcela 10000 de 10000")));
+    EXPECT_GT(batidas, 2);
+    ASSERT_FALSE(valores.isEmpty());
+    EXPECT_LT(valores.first(), valores.last());  // the bar moved while the rows were written
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, FrmMultiplos, lados, nomeLado);

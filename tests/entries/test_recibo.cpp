@@ -235,6 +235,24 @@ TEST_P(Recibo, FalhaDeImpressoraAvisa)
     EXPECT_EQ(r->txtreferente->text(), QStringLiteral("Conserto do telhado"));
 }
 
+TEST_P(Recibo, DataQueNaoExisteNaoImprime)
+{
+    const qint64 k = inserir(entrada(QStringLiteral("Zélia Lima"), QStringLiteral("10,00")));
+    frmrecibo *r = reciboDe(k);
+    ASSERT_NE(r, nullptr);
+    r->txtdata->editor()->setText(QStringLiteral("31/02/2027"));
+    r->cmdImprimir->click();
+    EXPECT_EQ(amb.interacao.textos(), QStringList(QStringLiteral("Os seguintes dados são inválidos: \n\nData")));
+    EXPECT_TRUE(amb.ctx.impressao.documentos().empty());
+    // The date on screen is the date printed, typed and not yet left.
+    amb.interacao.limpar();
+    r->txtdata->editor()->setText(QStringLiteral("3/1/2027"));
+    r->cmdImprimir->click();
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    ASSERT_EQ(amb.ctx.impressao.documentos().size(), 1u);
+    EXPECT_EQ(r->linhas().at(16), QStringLiteral("     03/01/2027"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lados, Recibo, lados, nomeLado);
 
 } // namespace

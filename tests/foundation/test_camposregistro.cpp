@@ -179,17 +179,48 @@ TEST(CamposRegistro, CampoDataSoltaOTopoEnquantoEmUso)
     d.data->setFocus();
     teste::processar();
     EXPECT_FALSE(estaNoTopo(d.janela));
-    d.data->editor()->setText(QStringLiteral("31/02/2024"));  // no such day: keeps the last date
+    d.data->editor()->setText(QStringLiteral("31/02/2024"));
     d.texto->setFocus();
     teste::processar();
     EXPECT_TRUE(estaNoTopo(d.janela));
-    EXPECT_EQ(d.data->texto(), QString());
+    // No such day: it stays on screen as typed, reads as no date, and is never replaced.
+    EXPECT_EQ(d.data->texto(), QStringLiteral("31/02/2024"));
+    EXPECT_EQ(d.data->editor()->text(), QStringLiteral("31/02/2024"));
+    EXPECT_FALSE(d.data->data().isValid());
+    EXPECT_TRUE(d.data->ilegivel());
     d.data->setTexto(QStringLiteral("29/02/2024"));
     EXPECT_EQ(d.data->data(), QDate(2024, 2, 29));
     d.data->abrirCalendario();
     d.data->calendario()->setSelectedDate(QDate(2024, 3, 5));
     emit d.data->calendario()->clicked(QDate(2024, 3, 5));
     EXPECT_EQ(d.data->texto(), QStringLiteral("05/03/2024"));
+}
+
+TEST(CamposRegistro, CampoDataValeOQueMostra)
+{
+    // The field's value is what it shows, whether the focus has left it or not: a button pressed
+    // with Alt, Enter or a screen reader reads the date just typed.
+    teste::Ambiente amb;
+    Dialogo d(amb.ctx);
+    d.data->setData(QDate(2024, 1, 10));
+    QList<QDate> avisos;
+    QObject::connect(d.data, &CampoData::dataAlterada, d.janela, [&](const QDate &x) { avisos << x; });
+    d.data->setFocus();
+    teste::processar();
+    d.data->editor()->clear();
+    QTest::keyClicks(d.data->editor(), QStringLiteral("7/3/2027"));
+    EXPECT_TRUE(d.data->editor()->hasFocus());
+    EXPECT_EQ(d.data->data(), QDate(2027, 3, 7));
+    EXPECT_EQ(d.data->texto(), QStringLiteral("07/03/2027"));
+    EXPECT_FALSE(d.data->vazio());
+    d.texto->setFocus();
+    teste::processar();
+    EXPECT_EQ(d.data->editor()->text(), QStringLiteral("07/03/2027"));  // shown in full once left
+    EXPECT_EQ(avisos, QList<QDate>{QDate(2027, 3, 7)});
+    d.data->editor()->setText(QStringLiteral("   "));
+    EXPECT_TRUE(d.data->vazio());
+    EXPECT_FALSE(d.data->ilegivel());
+    EXPECT_EQ(d.data->texto(), QString());
 }
 
 } // namespace

@@ -75,7 +75,10 @@ TEST(Gerador, LivroRealista)
         EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente'"_s).toInt(), 200);
         EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Concluído'"_s).toInt(), 800);
         // Partial payments: pending rows with something paid.
-        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente' AND pago <> '00,00'"_s).toInt(), 10);
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE estatus = 'Pendente' AND pago <> '0,00'"_s).toInt(), 10);
+        // Zero is stored as the dialogs store it.
+        EXPECT_GT(um(u"SELECT COUNT(*) FROM %1 WHERE pago = '0,00'"_s).toInt(), 0);
+        EXPECT_EQ(um(u"SELECT COUNT(*) FROM %1 WHERE valor = '00,00' OR pago = '00,00'"_s), u"0"_s);
         EXPECT_GE(um(u"SELECT COUNT(DISTINCT substr(data, 1, 4)) FROM %1"_s).toInt(), 5);
         EXPECT_GE(um(u"SELECT COUNT(DISTINCT origem) FROM %1"_s).toInt(), 10);
         EXPECT_EQ(um(u"SELECT COUNT(*) FROM %1 WHERE data NOT LIKE '____/__/__' OR vencimento < data"_s), u"0"_s);
@@ -84,6 +87,7 @@ TEST(Gerador, LivroRealista)
     const QStringList centros = linhas(d.path(), u"SELECT DISTINCT descricao FROM pagar ORDER BY descricao"_s);
     EXPECT_TRUE(centros.contains(u"Energia elétrica"_s));
     EXPECT_EQ(linhas(d.path(), u"SELECT COUNT(*) FROM banco"_s).value(0), u"10"_s);
+    EXPECT_EQ(linhas(d.path(), u"SELECT saldo FROM banco WHERE banco = 'Cofre'"_s), QStringList{u"0,00"_s});
     // Every stored amount reads back in the program's form.
     for (const QString &v : linhas(d.path(), u"SELECT valor FROM pagar LIMIT 200"_s))
         EXPECT_TRUE(v.contains(u','));

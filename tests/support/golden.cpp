@@ -17,10 +17,9 @@ QByteArray lerArquivo(const QString &caminho)
 
 void compararGolden(const QByteArray &obtido, const QString &nome, const char *fonteDoTeste)
 {
-    // The compiler may name the test's source relative to the folder it ran in (the build folder).
     QFileInfo fonte(QString::fromLocal8Bit(fonteDoTeste));
     if (fonte.isRelative())
-        fonte = QFileInfo(QDir(QStringLiteral(FINVORA_PASTA_COMPILACAO)), fonte.filePath());
+        fonte.setFile(QDir(QStringLiteral(FINVORA_PASTA_COMPILACAO)), fonte.filePath());
     const QDir pasta(fonte.absolutePath() + QStringLiteral("/dados"));
     const QString caminho = pasta.filePath(nome);
     if (qEnvironmentVariable("FINVORA_ATUALIZAR_GOLDEN") == QStringLiteral("1")) {
