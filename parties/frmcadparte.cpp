@@ -313,9 +313,11 @@ void DialogoParte::cmdok_Click()
         m_ctx.interacao.mensagem(perfil().mensagemNomeVazio.toString(), u"Erro"_s, Botoes::Ok, Icone::Critico);
         return;
     }
-    // A date typed but not yet confirmed counts as the field's date.
-    if (auto *e = cbonascimento->editor(); e->hasFocus())
-        cbonascimento->setTexto(e->text());
+    // A birth date typed that is no date is refused, never stored as none.
+    if (cbonascimento->ilegivel()) {
+        m_ctx.interacao.camposInvalidos({u"Data de nascimento"_s});
+        return;
+    }
     if (cmdok->text().toLower() == perfil().adicionarTexto().toLower())
         adicionar();
     else

@@ -118,6 +118,28 @@ TEST_P(Registro, NomeEmBrancoMostraAMensagemENaoGrava)
     EXPECT_EQ(d->txtcpf->text(), u"1"_s);
 }
 
+TEST_P(Registro, DataDeNascimentoQueNaoEhDataEhRecusada)
+{
+    DialogoParte *d = abrirPelaEntrada();
+    d->txtnome->setText(u"Ana"_s);
+    d->activateWindow();
+    d->cbonascimento->editor()->setFocus();
+    teste::digitar(d->cbonascimento->editor(), u"31/02/1980"_s);
+    d->cmdok->click();
+    ASSERT_EQ(msg.vistas().size(), 1);
+    EXPECT_EQ(msg.vistas()[0].texto,
+              Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, {u"Data de nascimento"_s}));
+    EXPECT_EQ(m.contar(lado), 0);
+    EXPECT_EQ(dialogoParte(ctx, lado), d);
+    // A date typed and not yet confirmed by leaving the field is the one stored.
+    d->cbonascimento->editor()->clear();
+    teste::digitar(d->cbonascimento->editor(), u"25/12/1980"_s);
+    d->cmdok->click();
+    teste::processar();
+    ASSERT_EQ(m.contar(lado), 1);
+    EXPECT_EQ(m.partes(lado)[0].nascimento, u"1980/12/25"_s);
+}
+
 TEST_P(Registro, OModoVemDaLegendaDoBotaoSemDiferencaDeCaixa)
 {
     const qint64 a = m.parte(lado, u"Antigo"_s);
