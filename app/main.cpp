@@ -11,6 +11,7 @@
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
 #include "statistics/estatisticas.h"
+#include "parties/comandospartes.h"
 
 int main(int argc, char **argv)
 {
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarPartes(ctx);
     finvora::registrarComparacoes(ctx);
     finvora::registrarOrdemServico(ctx);
     finvora::registrarPorMes(ctx);

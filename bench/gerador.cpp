@@ -208,16 +208,37 @@ bool gerarLivro(const QString &pasta, const Opcoes &o, QString *erro, Resumo *re
         const QStringList ufs = {u"SP"_s, u"RJ"_s, u"MG"_s, u"BA"_s, u"PR"_s, u"RS"_s, u"PE"_s, u"CE"_s};
         const QStringList cidades = {u"São Paulo"_s, u"Rio de Janeiro"_s, u"Belo Horizonte"_s, u"Salvador"_s,
                                      u"Curitiba"_s,  u"Porto Alegre"_s,   u"Recife"_s,         u"Fortaleza"_s};
+        const QStringList bairros = {u"Centro"_s, u"Jardim América"_s, u"Vila Nova"_s, u"Boa Vista"_s};
+        // Parties in the stored forms of the record dialog: every column text, tipo "f" or "j",
+        // the postal code in tel and the telephone in tel2.
         auto cadastrar = [&](const QString &tabela, const QStringList &nomes) {
             for (const QString &nome : nomes) {
                 const int i = s.ate(int(ufs.size()));
+                const bool pessoa = s.chance(30);
+                const QString nascimento =
+                    pessoa && s.chance(80) ? u"%1/%2/%3"_s.arg(1940 + s.ate(65))
+                                                 .arg(1 + s.ate(12), 2, 10, QLatin1Char('0'))
+                                                 .arg(1 + s.ate(28), 2, 10, QLatin1Char('0'))
+                                           : QString();
                 c->Execute(u"INSERT INTO "_s + tabela
-                               + u" (nome, pais, estado, cidade, bairro, endereco, tel, email, tipo) "
-                                 u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                           {nome, u"Brasil"_s, ufs[i], cidades[i], u"Centro"_s,
+                               + u" (nome, cpf, nascimento, pais, estado, cidade, bairro, endereco, tel, tel2, cel, "
+                                 u"site, email, insc, local, adicionais, tipo) "
+                                 u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                           {nome,
+                            pessoa ? u"%1.%2.%3-%4"_s.arg(100 + s.ate(900)).arg(100 + s.ate(900)).arg(100 + s.ate(900))
+                                         .arg(10 + s.ate(90))
+                                   : u"%1.%2.%3/0001-%4"_s.arg(10 + s.ate(90)).arg(100 + s.ate(900))
+                                         .arg(100 + s.ate(900)).arg(10 + s.ate(90)),
+                            nascimento, u"Brasil"_s, ufs[i], cidades[i], s.um(bairros),
                             u"Rua %1, %2"_s.arg(s.chance(50) ? u"das Flores"_s : u"XV de Novembro"_s).arg(1 + s.ate(2000)),
+                            u"%1-%2"_s.arg(s.ate(100000), 5, 10, QLatin1Char('0')).arg(s.ate(1000), 3, 10, QLatin1Char('0')),
                             u"(%1) 3%2-%3"_s.arg(11 + s.ate(80)).arg(100 + s.ate(900)).arg(1000 + s.ate(9000)),
-                            QString(), s.chance(70) ? u"Jurídica"_s : u"Física"_s});
+                            s.chance(60) ? u"(%1) 9%2-%3"_s.arg(11 + s.ate(80)).arg(1000 + s.ate(9000)).arg(1000 + s.ate(9000))
+                                         : QString(),
+                            pessoa ? QString() : u"www.exemplo%1.com.br"_s.arg(s.ate(1000)),
+                            u"contato%1@exemplo.com.br"_s.arg(s.ate(100000)),
+                            pessoa ? QString() : QString::number(100000 + s.ate(900000)),
+                            QString(), QString(), pessoa ? u"f"_s : u"j"_s});
             }
             return int(nomes.size());
         };
@@ -225,6 +246,14 @@ bool gerarLivro(const QString &pasta, const Opcoes &o, QString *erro, Resumo *re
         const QStringList listaClientes = clientes();
         r.fornecedores = cadastrar(u"fornecedor"_s, listaFornecedores);
         r.clientes = cadastrar(u"cliente"_s, listaClientes);
+        if (o.clientesExtras > 0) {
+            // More clients than the entries name: people of the same first names and surnames.
+            QStringList extras;
+            extras.reserve(o.clientesExtras);
+            for (int i = 0; i < o.clientesExtras; ++i)
+                extras << u"%1 %2"_s.arg(s.um(listaClientes)).arg(i + 1);
+            r.clientes += cadastrar(u"cliente"_s, extras);
+        }
         for (const QString &centro : centrosDeCusto())
             c->Execute(u"INSERT INTO pcontapagar (descricao) VALUES (?)"_s, {centro});
         for (const QString &centro : centrosDeLucro())

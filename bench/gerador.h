@@ -12,6 +12,7 @@ struct Opcoes
     quint32 semente = 20261217;  // the same seed always writes the same book
     QDate inicio = QDate(2022, 1, 1);
     QDate fim = QDate(2026, 12, 31);
+    int clientesExtras = 0;      // clients named by no entry, added after the others
 };
 
 struct Resumo

@@ -5,7 +5,8 @@
 
 #include "gerador.h"
 
-// finvora_gerar N PASTA [SEMENTE]: writes a book of N payables and N receivables into PASTA/dados.fnvdb.
+// finvora_gerar N PASTA [SEMENTE [CLIENTES]]: writes a book of N payables and N receivables into
+// PASTA/dados.fnvdb, with CLIENTES more clients than the entries name.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -13,13 +14,20 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     bool ok = false;
     const int n = args.size() >= 3 ? args[1].toInt(&ok) : 0;
-    if (!ok || n < 0 || args.size() > 4) {
-        erros << "uso: finvora_gerar N PASTA [SEMENTE]\n";
+    if (!ok || n < 0 || args.size() > 5) {
+        erros << "uso: finvora_gerar N PASTA [SEMENTE [CLIENTES]]\n";
         return 2;
     }
     finvora::gerador::Opcoes opcoes;
     opcoes.lancamentos = n;
-    if (args.size() == 4) {
+    if (args.size() == 5) {
+        opcoes.clientesExtras = args[4].toInt(&ok);
+        if (!ok || opcoes.clientesExtras < 0) {
+            erros << "número de clientes inválido: " << args[4] << "\n";
+            return 2;
+        }
+    }
+    if (args.size() >= 4) {
         opcoes.semente = args[3].toUInt(&ok);
         if (!ok) {
             erros << "semente inválida: " << args[3] << "\n";

@@ -143,6 +143,7 @@ void CamposRegistro::registrar(QWidget *w, Tipo tipo, std::function<void()> aoSa
 }
 
 void CamposRegistro::caixaTexto(QLineEdit *c) { registrar(c, Tipo::Texto); }
+void CamposRegistro::caixaTexto(QComboBox *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaTexto(QTextEdit *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaTexto(QPlainTextEdit *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaDinheiro(QLineEdit *c, std::function<void()> aoSair) { registrar(c, Tipo::Dinheiro, std::move(aoSair)); }
@@ -243,7 +244,7 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
     if (alvo == m_dialogo) {
         if (tipoEvento == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);
-            if (ehAtalho(k) && m_atalhos)
+            if (ehAtalho(k) && m_atalhos && m_comportamento.atalhosAlt)
                 m_atalhos(codigoTecla(k));
         }
         return false;
@@ -257,7 +258,7 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
     case QEvent::FocusIn:
         if (campo->tipo == Tipo::Marcar)
             return false;
-        if (campo->tipo == Tipo::Data)
+        if (campo->tipo == Tipo::Data && m_comportamento.noTopo)
             SempreNoTopo(m_ctx, QStringLiteral("desativo"), m_dialogo);
         pintar(w, true);
         if (campo->tipo == Tipo::Dinheiro) {
@@ -272,7 +273,7 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
         QWidget *focado = QApplication::focusWidget();
         if (focado && (focado == w || w->isAncestorOf(focado)))
             return false;
-        if (campo->tipo == Tipo::Data)
+        if (campo->tipo == Tipo::Data && m_comportamento.noTopo)
             SempreNoTopo(m_ctx, QStringLiteral("ativo"), m_dialogo);
         pintar(w, false);
         if (campo->tipo == Tipo::Dinheiro) {
@@ -289,7 +290,7 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
         return false;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (ehAtalho(k)) {
+        if (ehAtalho(k) && m_comportamento.atalhosAlt) {
             if (m_atalhos)
                 m_atalhos(codigoTecla(k));
             return true;
@@ -298,7 +299,7 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
             return false;
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const bool multilinha = qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
-        if (enter) {
+        if (enter && m_comportamento.enterAvanca) {
             proximoCampo(w);
             // The Enter character itself: refused by money boxes and choice combos; a
             // multi-line box takes its line break.

@@ -67,6 +67,17 @@ public:
     using Atalhos = std::function<void(int codigoTecla)>;
     CamposRegistro(Contexto &ctx, QWidget *dialogo, Atalhos atalhos);
 
+    /// What a dialog takes of the common behaviour; every switch is on unless the dialog says so.
+    struct Comportamento
+    {
+        bool enterAvanca = true;   // Enter moves to the next field
+        bool atalhosAlt = true;    // Alt+letter goes to `atalhos`
+        bool noTopo = true;        // date fields release the dialog from the top while in use
+    };
+    void definirComportamento(const Comportamento &c) { m_comportamento = c; }
+    /// A free-text combo: only the focus colours.
+    void caixaTexto(QComboBox *combo);
+
     void caixaTexto(QLineEdit *caixa);
     void caixaTexto(QTextEdit *caixa);
     void caixaTexto(QPlainTextEdit *caixa);
@@ -111,6 +122,7 @@ private:
     QWidget *m_dialogo;
     Atalhos m_atalhos;
     QList<Campo> m_campos;
+    Comportamento m_comportamento;
 };
 
 } // namespace finvora

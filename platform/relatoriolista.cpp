@@ -1,6 +1,7 @@
 #include "platform/relatoriolista.h"
 
 #include <QFontMetricsF>
+#include <cmath>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPrinter>
@@ -89,6 +90,10 @@ std::optional<long> RelatorioLista::verificar(const DestinoImpressao &destino) c
         return ErroSemDetalhe;
     if (registros <= 0)
         return ErroSemRegistros;
+    if (etiquetas.ativo)
+        return etiquetas.colunas < 1 || Det.largura <= 0 || linhasPorFolha() < 1
+                   ? std::optional<long>(ErroPaginaPequena)
+                   : std::nullopt;
     const double util = alturaPagina() - cmParaTwips(margemsuperior) - cmParaTwips(margeminferior);
     const double largura = larguraPagina() - cmParaTwips(margemesquerda) - cmParaTwips(margemdireita);
     if (largura <= 0 || util < Cab.alturaImpressa() + Rodape.alturaImpressa() + Det.alturaImpressa())
@@ -102,8 +107,57 @@ void RelatorioLista::levantar(long numero) const
         aoErro(numero, QString());
 }
 
+int RelatorioLista::linhasPorFolha() const
+{
+    // Half a millimetre of slack: the sheets' measurements are rounded to tenths of a millimetre.
+    constexpr double Folga = 0.5 * Impressora::TwipsPorPolegada / 25.4;
+    const double util = alturaPagina() - cmParaTwips(margemsuperior) - cmParaTwips(margeminferior);
+    const double altura = Det.alturaImpressa();
+    if (altura <= 0 || util <= 0)
+        return 0;
+    return int(std::floor((util + Folga) / altura));
+}
+
+QList<PaginaRelatorio> RelatorioLista::paginarEtiquetas()
+{
+    const double topo = cmParaTwips(margemsuperior);
+    const double esquerda = cmParaTwips(margemesquerda);
+    const double largura = Det.largura;
+    const double altura = Det.alturaImpressa();
+    const int colunas = qMax(1, etiquetas.colunas);
+    const int porFolha = colunas * qMax(1, linhasPorFolha());
+
+    if (aoFormatar)
+        aoFormatar(false);
+    QList<PaginaRelatorio> paginas;
+    for (int r = 0; r < registros; ++r) {
+        const int naFolha = r % porFolha;
+        if (naFolha == 0)
+            paginas.append(PaginaRelatorio{});
+        const double x = esquerda + (naFolha % colunas) * largura;
+        const double y = topo + (naFolha / colunas) * altura;
+        for (const CampoRelatorio &c : Det.campos) {
+            if (!c.imprimir || c.left >= largura)
+                continue;
+            CampoRelatorio peca = c;
+            if (!c.campo.isEmpty() && aoValorCampo)
+                peca.caption = aoValorCampo(c.campo);
+            peca.width = qMin(c.width, largura - c.left);  // cut at the label's edge
+            peca.left += x;
+            peca.top += y;
+            paginas.last().pecas.append(peca);
+        }
+        if (aoProximoRegistro)
+            aoProximoRegistro();
+    }
+    return paginas;
+}
+
 QList<PaginaRelatorio> RelatorioLista::paginar()
 {
+    if (etiquetas.ativo)
+        return paginarEtiquetas();
+
     const double topo = cmParaTwips(margemsuperior);
     const double esquerda = cmParaTwips(margemesquerda);
     const double base = alturaPagina() - cmParaTwips(margeminferior);
@@ -272,6 +326,10 @@ bool RelatorioLista::executar(const DestinoImpressao &destino, Interacao &intera
     if (!impressora || !impressora->isValid())
         throw ErroImpressao(QStringLiteral("Não há impressora disponível"));
     configurarImpressora(*impressora);
+    if (!visualizar) {
+        desenhar(*impressora, paginar());
+        return true;
+    }
     // Failures while the preview draws are carried out of it, never thrown through Qt's code.
     std::optional<ErroImpressao> falha;
     interacao.visualizarImpressao(*impressora, [&](QPrinter *p) {

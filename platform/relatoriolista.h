@@ -103,6 +103,21 @@ public:
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
 
     QString titulo;
+    /// Print preview first (the user prints from there), or straight to the destination.
+    bool visualizar = true;
+
+    /// A sheet of labels instead of a list: the detail band is one label (its `largura` and
+    /// `altura`), placed across `colunas` columns and then down the rows that fit between the
+    /// top and bottom margins; a full sheet is a page. No header, footer or summary is printed,
+    /// and a field's text is cut at the label's right edge.
+    struct Etiquetas
+    {
+        bool ativo = false;
+        int colunas = 1;
+    } etiquetas;
+    /// Labels of one column that fit a sheet (0 when not even one fits).
+    int linhasPorFolha() const;
+
     /// Number of records the detail band is printed for.
     int registros = 0;
 
@@ -140,6 +155,7 @@ public:
 
 private:
     std::optional<long> verificar(const DestinoImpressao &destino) const;
+    QList<PaginaRelatorio> paginarEtiquetas();
     void levantar(long numero) const;
     static void desenharPeca(QPainter &pintor, const CampoRelatorio &peca);
 };

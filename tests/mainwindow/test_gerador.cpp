@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QLabel>
@@ -140,6 +141,38 @@ TEST(Gerador, LivroGeradoAbreNaJanelaPrincipal)
     p->XTab->setCurrentIndex(abas::CaixaBanco);
     EXPECT_EQ(p->lstcaixabanco->numLinhas(), 10);
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Gerador, PartesNasFormasDoCadastroEClientesAMais)
+{
+    QTemporaryDir a;
+    gerador::Opcoes o;
+    o.lancamentos = 50;
+    o.clientesExtras = 25;
+    gerador::Resumo r;
+    ASSERT_TRUE(gerador::gerarLivro(a.path(), o, nullptr, &r));
+    EXPECT_EQ(r.clientes, int(gerador::clientes().size()) + 25);
+    for (const QString &tabela : {u"cliente"_s, u"fornecedor"_s}) {
+        SCOPED_TRACE(tabela.toStdString());
+        auto c = Conexao::abrirArquivo(QDir(a.path()).filePath(u"dados.fnvdb"_s), ChaveBanco::doPrograma());
+        Recordset rs;
+        rs.Open(u"SELECT * FROM "_s + tabela, c);
+        ASSERT_FALSE(rs.eof());
+        const QRegularExpression cep(u"^\\d{5}-\\d{3}$"_s);
+        const QRegularExpression data(u"^(\\d{4}/\\d{2}/\\d{2})?$"_s);
+        for (; !rs.eof(); rs.MoveNext()) {
+            const QString tipo = rs.texto(u"tipo"_s);
+            EXPECT_TRUE(tipo == u"f"_s || tipo == u"j"_s) << tipo.toStdString();
+            EXPECT_TRUE(cep.match(rs.texto(u"tel"_s)).hasMatch()) << rs.texto(u"tel"_s).toStdString();
+            EXPECT_TRUE(data.match(rs.texto(u"nascimento"_s)).hasMatch());
+            for (const QString &campo : rs.campos())
+                EXPECT_FALSE(rs.campo(campo).isNull()) << campo.toStdString();
+        }
+    }
 }
 
 } // namespace
