@@ -249,6 +249,10 @@ TEST_F(RelatorioNaJanela, DeCustoDepoisDeUmDeLucroSoMostraOSeu)
     EXPECT_TRUE(impressos.contains(QStringLiteral("Fornecedor")));
     EXPECT_FALSE(impressos.contains(QStringLiteral("Cliente")));
     EXPECT_EQ(impressos.count(QStringLiteral("Aluguel ")), 1);
+    // All nine columns print, none dropped for want of room.
+    ASSERT_EQ(r->lstpagar->numColunas(), 9);
+    for (int c = 0; c < r->lstpagar->numColunas(); ++c)
+        EXPECT_TRUE(impressos.contains(r->lstpagar->tituloColuna(c))) << r->lstpagar->tituloColuna(c).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, RelatorioCentro, ::testing::Values(Lado::Pagar, Lado::Receber), teste::nomeLado);
