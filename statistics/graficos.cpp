@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <future>
 
 #include "core/dinheiro.h"
 #include "core/lado.h"
@@ -175,19 +174,8 @@ bool graficoDespesasReceitas(Contexto &ctx, const FiltrosGrafico &filtros, bool 
         };
         Dinheiro somas[2];
         try {
-            // The two sums do not depend on each other: the income is read at the same time, on a
-            // connection of its own, while this thread reads the expenses.
-            std::future<Dinheiro> receitas;
-            std::shared_ptr<Conexao> outra;
-            try {
-                outra = Conexao::abrirArquivo(conexao->caminho(), ChaveBanco::doPrograma());
-            } catch (const ErroBD &) {
-                outra.reset();  // read it after the expenses on the shared connection
-            }
-            if (outra)
-                receitas = std::async(std::launch::async, somar, outra, consultaReceber);
             somas[0] = somar(conexao, consultaPagar);
-            somas[1] = outra ? receitas.get() : somar(conexao, consultaReceber);
+            somas[1] = somar(conexao, consultaReceber);
         } catch (const ErroBD &e) {
             ctx.interacao.erro(e.descricao());
             return;
