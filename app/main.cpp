@@ -5,6 +5,8 @@
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
 #include "mainwindow/frmprincipal.h"
+#include "movement/comandosmovimento.h"
+#include "reports/comandosrelatorios.h"
 
 int main(int argc, char **argv)
 {
@@ -17,6 +19,8 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarRelatorios(ctx);
+    finvora::registrarMovimento(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -47,4 +47,48 @@ QString textoDirecao(Direcao d)
     return d == Direcao::Desc ? QStringLiteral("DESC") : QStringLiteral("ASC");
 }
 
+TextosPeriodo textosPeriodo(Periodo periodo, Lado lado, const QDateTime &agora)
+{
+    const QDate hoje = agora.date();
+    const QString ano = hoje.toString(QStringLiteral("yyyy"));
+    const QString curta = dataParaMostrar(hoje);
+    const QString mes = nomeMesMinusculo(hoje.month());
+    const QString quem = lado == Lado::Pagar ? QStringLiteral("(despesas)") : QStringLiteral("(lucros)");
+    TextosPeriodo t;
+    switch (periodo) {
+    case Periodo::Dia:
+        t.vazio = QStringLiteral("Não há dados cadastrados com a data de hoje!");
+        t.legenda = QStringLiteral("Relatório de movimento do dia ") + quem;
+        t.subtitulo = QStringLiteral("Dados cadastrados: ") + dataLonga(hoje) + QStringLiteral(" até ")
+            + horaLonga(agora.time());
+        t.cabecalho = QStringLiteral("Total de cadastros (") + curta + QStringLiteral("): ");
+        break;
+    case Periodo::Mes:
+        t.vazio = QStringLiteral("Não há dados cadastrados neste mês!");
+        t.legenda = QStringLiteral("Relatório de movimento mensal ") + quem;
+        t.subtitulo = QStringLiteral("Dados cadastrados no mês de: ") + mes + QStringLiteral(" de ") + ano
+            + QStringLiteral(" até hoje: ") + curta;
+        t.cabecalho = QStringLiteral("Total de cadastros no mês de (") + mes + QStringLiteral(" de ") + ano
+            + QStringLiteral("): ");
+        break;
+    case Periodo::Ano:
+        t.vazio = QStringLiteral("Não há dados cadastrados este ano!");
+        t.legenda = QStringLiteral("Relatório de movimento anual ") + quem;
+        t.subtitulo = QStringLiteral("Dados cadastrados no ano de: ") + ano + QStringLiteral(" até hoje: ") + curta
+            + QStringLiteral(" às ") + horaLonga(agora.time());
+        t.cabecalho = QStringLiteral("Total de cadastros no ano de (") + ano + QStringLiteral("): ");
+        break;
+    }
+    return t;
+}
+
+QString linhaTotaisPeriodo(Lado lado, const QString &total, const QString &pago, const QString &pendente,
+                           const QString &separador)
+{
+    const bool pagar = lado == Lado::Pagar;
+    return (pagar ? QStringLiteral("Total de despesas: R$ ") : QStringLiteral("Total de receitas: R$ ")) + total
+        + separador + (pagar ? QStringLiteral("Total pago: R$ ") : QStringLiteral("Total recebido: R$ ")) + pago
+        + separador + QStringLiteral("Total pendente: R$ ") + pendente;
+}
+
 } // namespace finvora

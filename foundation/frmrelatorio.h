@@ -29,6 +29,9 @@ public:
     /// other three are hidden, so the window shows, exports and prints only this report.
     ListaView *iniciarLista(Lista qual);
     ListaView *lista(Lista qual) const;
+    /// Sets the caption back to "Relatório" (a report that names itself in the caption may
+    /// have changed it).
+    void legendaPadrao();
     /// The report's list: the first visible list in the order lstpagar, lstreceber, lstclientes,
     /// lstfornecedores; null when none is visible.
     ListaView *listaAtiva() const;

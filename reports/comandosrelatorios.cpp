@@ -1,0 +1,18 @@
+#include "reports/comandosrelatorios.h"
+
+#include "foundation/contexto.h"
+#include "foundation/preparojanela.h"
+#include "reports/frmconfrelatorio.h"
+
+namespace finvora {
+
+void registrarRelatorios(Contexto &ctx)
+{
+    Contexto *c = &ctx;
+    for (const char16_t *comando : {u"frmconfrelatorio/picpagar", u"frmconfrelatorio/picreceber"}) {
+        ctx.servicos.registrar(Subsistema::Relatorios, QString::fromUtf16(comando),
+                               [c, comando] { abrirPreparada<frmconfrelatorio>(*c, comando); });
+    }
+}
+
+} // namespace finvora

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace finvora {
+
+struct Contexto;
+
+/// Registers the commands of the reports and queries with the main window's services:
+/// "frmconfrelatorio/picpagar" and "frmconfrelatorio/picreceber".
+void registrarRelatorios(Contexto &ctx);
+
+} // namespace finvora

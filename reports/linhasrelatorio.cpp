@@ -1,0 +1,48 @@
+#include "reports/linhasrelatorio.h"
+
+#include "foundation/frmcarregando.h"
+#include "platform/bd.h"
+
+namespace finvora {
+
+QString colunasLinhaLancamento(const PerfilLado &perfil)
+{
+    return QStringLiteral("data, descricao, documento, ") + perfil.colunaParteTexto()
+        + QStringLiteral(", vencimento, moeda, valor, estatus, origem, informacoes");
+}
+
+namespace {
+
+// A field as the report shows it: null stays null, stored text is taken from its bytes.
+QString campo(const Recordset &rs, int i)
+{
+    if (const auto bytes = rs.utf8Na(i))
+        return bytes->isNull() ? QString() : QString::fromUtf8(*bytes);
+    const QVariant v = rs.campoNa(i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso)
+{
+    LinhasRelatorio r;
+    const int n = rs.RecordCount();
+    r.linhas.reserve(size_t(n));
+    if (progresso)
+        progresso->definirMaximo(n);
+    if (n == 0)
+        return r;
+    rs.MoveFirst();
+    for (int i = 1; !rs.eof(); rs.MoveNext(), ++i) {
+        if (progresso)
+            progresso->definir(i);
+        CamposLinha c{campo(rs, 0), campo(rs, 1), campo(rs, 2), campo(rs, 3), campo(rs, 4),
+                      campo(rs, 5), campo(rs, 6), campo(rs, 7), campo(rs, 8), campo(rs, 9)};
+        r.totais.adicionar(c.estatus, c.valor, RegraEstatus::Exata);
+        r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos), {}, {}});
+    }
+    return r;
+}
+
+} // namespace finvora
