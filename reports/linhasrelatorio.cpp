@@ -37,6 +37,18 @@ LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progress
     for (int i = 1; !rs.eof(); rs.MoveNext(), ++i) {
         if (progresso)
             progresso->definir(i);
+        // Stored text is read on its bytes; a field of another kind takes the general road.
+        std::optional<QByteArrayView> b[10];
+        bool texto = true;
+        for (int k = 0; k < 10 && texto; ++k) {
+            b[k] = rs.utf8Na(k);
+            texto = b[k].has_value();
+        }
+        if (texto) {
+            const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
+            r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos, r.totais), {}, {}});
+            continue;
+        }
         CamposLinha c{campo(rs, 0), campo(rs, 1), campo(rs, 2), campo(rs, 3), campo(rs, 4),
                       campo(rs, 5), campo(rs, 6), campo(rs, 7), campo(rs, 8), campo(rs, 9)};
         r.totais.adicionar(c.estatus, c.valor, RegraEstatus::Exata);

@@ -63,8 +63,8 @@ QString sqlRelatorio(const FiltroRelatorio &f, QVariantList &valores)
     if (f.ordem == OrdemRelatorio::Valor)
         sql += QStringLiteral(" ORDER BY \"código\"");
     else
-        sql += QStringLiteral(" ORDER BY ") + colunaOrdem(f.ordem, p) + QLatin1Char(' ') + textoDirecao(f.direcao)
-            + QStringLiteral(", \"código\"");
+        sql += QStringLiteral(" ORDER BY ") + colunaOrdem(f.ordem, p) + QLatin1Char(' ')
+            + textoDirecao(f.direcao) + QStringLiteral(", \"código\"");
     return sql;
 }
 

@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "apoiobench.h"
+#include "core/lado.h"
+#include "core/periodo.h"
+#include "foundation/contexto.h"
+#include "foundation/frmrelatorio.h"
+#include "gerador.h"
+#include "movement/relatorioperiodo.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+#include "reports/comandosrelatorios.h"
+#include "reports/frmconfrelatorio.h"
+#include "reports/linhasrelatorio.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apoiobench::InteracaoCalada;
+
+/// A generated book of N payables and N receivables, with a context on its folder and the
+/// clock on 17/12/2026.
+struct LivroRelatorios
+{
+    explicit LivroRelatorios(int n)
+        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
+          ctx{config, interacao, shell, relogio, janelas}
+    {
+        gerador::Opcoes o;
+        o.lancamentos = n;
+        QString erro;
+        if (!gerador::gerarLivro(pasta.path(), o, &erro))
+            qFatal("gerador: %s", qPrintable(erro));
+        registrarRelatorios(ctx);
+    }
+    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
+    /// The bare read of a statement through the database layer, in milliseconds.
+    double leitura(const QString &sql, const Valores &v = {})
+    {
+        auto c = Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+        QElapsedTimer t;
+        t.start();
+        Recordset rs;
+        rs.Open(sql, c, v);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(rs.RecordCount());
+        return ms;
+    }
+
+    QTemporaryDir pasta;
+    ConfiguracoesQSettings config;
+    InteracaoCalada interacao;
+    ShellQt shell;
+    RelogioFixo relogio;
+    Janelas janelas;
+    Contexto ctx;
+};
+
+LivroRelatorios &livro(int n)
+{
+    LivroRelatorios &l = apoiobench::guardado<LivroRelatorios>(n, n);
+    l.usar();
+    return l;
+}
+
+void processar()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The filtered payables report with every filter off, from the click to the filled report
+/// window; `opcao` is the sort option, `desc` the direction.
+void relatorioContas(benchmark::State &estado, int opcao, bool desc)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        l.ctx.servicos.executar(u"frmconfrelatorio/picpagar"_s);
+        PainelRelatorio *p = l.ctx.achar<frmconfrelatorio>()->picpagar;
+        p->optordem[size_t(opcao)]->setChecked(true);
+        (desc ? p->optdesc : p->optasc)->setChecked(true);
+        estado.ResumeTiming();
+        p->cmdnatela->click();
+        frmrelatorio *r = l.ctx.achar<frmrelatorio>();
+        if (!r) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = r->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    FiltroRelatorio f;
+    f.ordem = OrdemRelatorio(opcao);
+    f.direcao = desc ? Direcao::Desc : Direcao::Asc;
+    QVariantList valores;
+    const QString sql = sqlRelatorio(f, valores);
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] = l.leitura(sql, valores);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+void BM_RelatorioContas(benchmark::State &estado) { relatorioContas(estado, int(OrdemRelatorio::Data), false); }
+void BM_RelatorioContas_Valor(benchmark::State &estado) { relatorioContas(estado, int(OrdemRelatorio::Valor), true); }
+
+/// The payables of this year in the report window (about a fifth of the book).
+void BM_RetAnoPagar(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        retanopagar(l.ctx);
+        frmrelatorio *r = l.ctx.achar<frmrelatorio>();
+        if (!r) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = r->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] =
+        l.leitura(u"SELECT "_s + colunasLinhaLancamento(perfil(Lado::Pagar))
+                      + u" FROM pagar WHERE data LIKE ? ORDER BY data ASC, \"código\""_s,
+                  {padraoPeriodo(Periodo::Ano, QDate(2026, 12, 17))});
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+} // namespace
+
+BENCHMARK(BM_RelatorioContas)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatorioContas_Valor)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetAnoPagar)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+#include "core/dinheiro.h"
+
+namespace finvora::bytes {
+
+// Fields read from their stored UTF-8 bytes (a recordset's view, null for NULL). Each helper
+// gives what the text rules give for the decoded text; the common stored forms are handled on
+// the bytes, anything else by those rules. Long lists build their rows with these.
+
+bool soAscii(QByteArrayView b);
+/// The field as the recordset gives it as text: NULL is a null text.
+QString textoDe(QByteArrayView b);
+/// Appends the field's text.
+void acrescentar(QString &s, QByteArrayView b);
+/// The field with one space after it.
+QString comEspaco(QByteArrayView b);
+/// gravadaParaMostrada of the field: "yyyy/mm/dd" shown as "dd/mm/yyyy" when it is a date.
+QString dataMostrada(QByteArrayView b);
+/// Dinheiro::deTexto of the field; digits with "." and at most one "," are read on the bytes.
+std::optional<Dinheiro> lerValor(QByteArrayView b);
+/// Appends Dinheiro::formatar() of an amount ("1.234,56", "-5,00").
+void acrescentarFormatado(QString &s, Dinheiro d);
+/// The cell of an amount in its row's currency ("R$ 1.234,56"), with the amount already read;
+/// text that is not an amount is kept as it is.
+QString celulaValorDe(QByteArrayView moeda, const std::optional<Dinheiro> &valor, QByteArrayView texto);
+
+} // namespace finvora::bytes
