@@ -172,7 +172,7 @@ void frmestbanco::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     saida.linha(moldura::gerado(m_ctx));
     saida.linha(moldura::nome(m_ctx));
     saida.linha(moldura::slogan(m_ctx));
-    saida.linha(moldura::site(m_ctx));
+    moldura::linhaSite(saida, m_ctx);
 }
 
 void frmestbanco::escreverHTML(EscritorTexto &saida, const QString &arquivo)

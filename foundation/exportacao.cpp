@@ -54,6 +54,7 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
 {
     saida.linha(QStringLiteral("<html>"));
     saida.linha(QStringLiteral("<head>"));
+    saida.linha(QStringLiteral("<meta charset=\"windows-1252\">"));
     saida.linha(QStringLiteral("<title>") + html(tituloPagina) + QStringLiteral("</title>"));
     saida.linha(QStringLiteral("<p><font face='Arial'>"));
     saida.linha(QStringLiteral("<center><b>") + html(titulo) + QStringLiteral("</b>"));
@@ -74,9 +75,19 @@ void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
     saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
-                + QStringLiteral("</a></p><br>"));
+    // The maker's address only when one is set.
+    if (!endereco.isEmpty())
+        saida.linha(QStringLiteral("<p><a href='") + endereco + QStringLiteral("'>") + endereco
+                    + QStringLiteral("</a></p><br>"));
     saida.linha(QStringLiteral("</center></font></p>"));
+    saida.linha(QStringLiteral("</body></html>"));
+}
+
+void linhaSite(EscritorTexto &saida, Contexto &ctx)
+{
+    const QString endereco = site(ctx);
+    if (!endereco.isEmpty())
+        saida.linha(endereco);
 }
 
 } // namespace moldura

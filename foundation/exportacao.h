@@ -25,13 +25,15 @@ QString site(Contexto &ctx);
 QString perguntaAbrir();
 /// A value from data or from the user inside HTML text or a quoted attribute.
 QString html(const QString &texto);
-/// The head of an HTML export: the page title `tituloPagina`, then the centred bold `titulo`, a
+/// The head of an HTML export: the character set line, the page title `tituloPagina`, then the centred bold `titulo`, a
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site, then the closing tags.
+/// report name, the slogan and the link to the maker's site (when set), then the closing tags.
 void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
+/// The last line of a TXT export: the maker's address, left out while none is set.
+void linhaSite(EscritorTexto &saida, Contexto &ctx);
 } // namespace moldura
 
 /// One export to a file the user chooses: the save dialog (`filtro` in the "Texto|*.txt" form),

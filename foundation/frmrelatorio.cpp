@@ -219,7 +219,7 @@ void frmrelatorio::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     saida.linha(moldura::nome(m_ctx));
     saida.linha();
     saida.linha(moldura::slogan(m_ctx));
-    saida.linha(moldura::site(m_ctx));
+    moldura::linhaSite(saida, m_ctx);
 }
 
 void frmrelatorio::escreverHTML(EscritorTexto &saida, const QString &arquivo)
