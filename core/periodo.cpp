@@ -82,6 +82,39 @@ TextosPeriodo textosPeriodo(Periodo periodo, Lado lado, const QDateTime &agora)
     return t;
 }
 
+TextosMovimento textosMovimento(Periodo periodo, Lado lado, const QDateTime &agora)
+{
+    const QDate hoje = agora.date();
+    const QString ano = hoje.toString(QStringLiteral("yyyy"));
+    const QString curta = dataParaMostrar(hoje);
+    const QString mes = nomeMesMinusculo(hoje.month());
+    const bool pagar = lado == Lado::Pagar;
+    const QString contas = pagar ? QStringLiteral("de contas a pagar") : QStringLiteral("de contas a receber");
+    TextosMovimento t;
+    switch (periodo) {
+    case Periodo::Dia:
+        t.legenda = QStringLiteral("Movimento do dia ") + contas;
+        t.cabecalho = QStringLiteral("Total de cadastros hoje (") + curta + QStringLiteral(") ");
+        t.frase = QStringLiteral("Dados cadastrados: ") + dataLonga(hoje) + QStringLiteral(" até ") + horaLonga(agora.time());
+        break;
+    case Periodo::Mes:
+        t.legenda = QStringLiteral("Movimento do mês ") + contas;
+        t.cabecalho = QStringLiteral("Total de cadastros neste mês (") + mes + QStringLiteral(") ");
+        t.frase = QStringLiteral("Dados cadastrados neste mês: ") + mes + QStringLiteral(" de ") + ano
+            + QStringLiteral(" até hoje: ") + curta;
+        break;
+    case Periodo::Ano:
+        t.legenda = QStringLiteral("Movimento do ano ") + contas;
+        t.cabecalho = QStringLiteral("Total de cadastros neste ano (") + ano + QStringLiteral(") ");
+        t.frase = QStringLiteral("Dados cadastrados neste ano: ") + ano + QStringLiteral(" até hoje: ") + curta
+            + QStringLiteral(" às ") + horaLonga(agora.time());
+        break;
+    }
+    t.zero = pagar ? QStringLiteral("0 cadastros  -  Total de despesas: 0  -  Total pago: 0  -  Total pendente: 0")
+                   : QStringLiteral("0 cadastros  -  Total de receitas: 0  -  Total recebido: 0  -  Total pendente: 0");
+    return t;
+}
+
 QString linhaTotaisPeriodo(Lado lado, const QString &total, const QString &pago, const QString &pendente,
                            const QString &separador)
 {

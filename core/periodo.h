@@ -38,6 +38,16 @@ struct TextosPeriodo
 };
 TextosPeriodo textosPeriodo(Periodo periodo, Lado lado, const QDateTime &agora);
 
+/// The texts of a current-period movement in the movement window.
+struct TextosMovimento
+{
+    QString legenda;    // the window caption
+    QString cabecalho;  // start of the totals line, followed by the count and " cadastros "
+    QString frase;      // lblsubtitulo
+    QString zero;       // the totals line of an empty period
+};
+TextosMovimento textosMovimento(Periodo periodo, Lado lado, const QDateTime &agora);
+
 /// The second line of a period report's totals: "Total de despesas: R$ T - Total pago: R$ P -
 /// Total pendente: R$ N" (receivables "receitas", "recebido"); `separador` goes between the parts.
 QString linhaTotaisPeriodo(Lado lado, const QString &total, const QString &pago, const QString &pendente,

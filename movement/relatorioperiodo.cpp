@@ -7,19 +7,23 @@
 #include "foundation/frmcarregando.h"
 #include "foundation/frmrelatorio.h"
 #include "foundation/opcoes.h"
+#include "movement/frmmovimento.h"
 #include "platform/bd.h"
 
 namespace finvora {
 
+QString sqlPeriodo(Lado lado, Direcao direcao)
+{
+    const PerfilLado &p = perfil(lado);
+    return QStringLiteral("SELECT ") + colunasLinhaLancamento(p) + QStringLiteral(" FROM ") + p.tabelaTexto()
+        + QStringLiteral(" WHERE data LIKE ? ORDER BY data ") + textoDirecao(direcao) + QStringLiteral(", \"código\"");
+}
+
 LinhasRelatorio consultarPeriodo(const std::shared_ptr<Conexao> &conexao, Lado lado, Periodo periodo,
                                  const QDate &hoje, Direcao direcao, BrancosLinha brancos, Progresso *progresso)
 {
-    const PerfilLado &p = perfil(lado);
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT ") + colunasLinhaLancamento(p) + QStringLiteral(" FROM ") + p.tabelaTexto()
-                + QStringLiteral(" WHERE data LIKE ? ORDER BY data ") + textoDirecao(direcao)
-                + QStringLiteral(", \"código\""),
-            conexao, {padraoPeriodo(periodo, hoje)});
+    rs.Open(sqlPeriodo(lado, direcao), conexao, {padraoPeriodo(periodo, hoje)});
     LinhasRelatorio r = lerLinhasRelatorio(rs, brancos, progresso);
     rs.Close();
     return r;
@@ -74,6 +78,52 @@ void relatorioPeriodo(Contexto &ctx, Lado lado, Periodo periodo)
     rel->lblgeral->setText(textos.cabecalho + QString::number(n) + QStringLiteral("\r\n")
                            + linhaTotaisPeriodo(lado, t.total.formatar(), t.concluido.formatar(),
                                                 t.pendente.formatar()));
+}
+
+void movimentoPeriodo(Contexto &ctx, Lado lado, Periodo periodo)
+{
+    const QDateTime agora = ctx.relogio.agora();
+    const TextosMovimento textos = textosMovimento(periodo, lado, agora);
+    frmmovimento *j = ctx.mostrar<frmmovimento>();
+    j->setWindowTitle(textos.legenda);
+    ListaView *lista = j->mostrarLista(lado);
+    const Direcao direcao = direcaoDosPeriodos(ctx);
+    // The connection is opened here, never taken as the last task left it.
+    ConectarBD(ctx);
+    const std::shared_ptr<Conexao> conexao = ctx.estado->conexao;
+    if (!conexao || !conexao->aberta()) {
+        j->lblpagarest->clear();
+        return;  // ConectarBD has told the user why
+    }
+    Recordset rs;
+    try {
+        rs.Open(sqlPeriodo(lado, direcao), conexao, {padraoPeriodo(periodo, agora.date())});
+    } catch (const ErroBD &e) {
+        j->lblpagarest->clear();
+        ctx.interacao.erro(e.descricao());
+        return;
+    }
+    j->lblsubtitulo->setText(textos.frase);
+    if (rs.RecordCount() == 0) {
+        j->lblpagarest->setText(textos.zero);
+        return;
+    }
+    LinhasRelatorio r;
+    {
+        Progresso progresso(ctx,
+                            lado == Lado::Pagar ? QStringLiteral("Carregando contas a pagar")
+                                                : QStringLiteral("Carregando contas a receber"),
+                            QStringLiteral("Por favor aguarde enquanto o software carrega os dados, este processo "
+                                           "pode demorar dependendo do tamanho do banco de dados."));
+        r = lerLinhasRelatorio(rs, BrancosLinha::Todos, &progresso);
+    }
+    rs.Close();
+    const TotaisEstatus &t = r.totais;
+    const qint64 n = qint64(r.linhas.size());
+    lista->preencher(std::move(r.linhas));
+    j->lblpagarest->setText(textos.cabecalho + TotaisEstatus::cadastros(n) + QStringLiteral(" \r\n")
+                            + linhaTotaisPeriodo(lado, t.total.formatar(), t.concluido.formatar(),
+                                                 t.pendente.formatar(), QStringLiteral("  -  ")));
 }
 
 void retdiapagar(Contexto &ctx) { relatorioPeriodo(ctx, Lado::Pagar, Periodo::Dia); }
