@@ -12,11 +12,13 @@
 #include "foundation/contexto.h"
 #include "foundation/frmrelatorio.h"
 #include "gerador.h"
+#include "movement/frmmovimento.h"
 #include "movement/relatorioperiodo.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
 #include "reports/comandosrelatorios.h"
 #include "reports/frmconfrelatorio.h"
+#include "reports/frmgerenciamento.h"
 #include "reports/linhasrelatorio.h"
 
 using namespace finvora;
@@ -150,8 +152,57 @@ void BM_RetAnoPagar(benchmark::State &estado)
     processar();
 }
 
+/// The payables of this year in the movement window ("Visão geral" > "Movimento anual").
+void BM_MovimentoAnual(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        movimentoPeriodo(l.ctx, Lado::Pagar, Periodo::Ano);
+        linhas = l.ctx.achar<frmmovimento>()->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] =
+        l.leitura(sqlPeriodo(Lado::Pagar, Direcao::Asc), {padraoPeriodo(Periodo::Ano, QDate(2026, 12, 17))});
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// Every payable in the management window, with its total.
+void BM_Gerenciamento(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    l.ctx.servicos.executar(u"frmgerenciamento/picdespesas"_s);
+    PainelGerencia *p = l.ctx.achar<frmgerenciamento>()->picdespesas;
+    for (auto _ : estado) {
+        p->cmdconsultar->click();
+        benchmark::DoNotOptimize(p->lista->numLinhas());
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(p->lista->numLinhas());
+    estado.counters["leitura_ms"] = l.leitura(u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY data ASC, \"código\""_s);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
 } // namespace
 
+BENCHMARK(BM_MovimentoAnual)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gerenciamento)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatorioContas)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatorioContas_Valor)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetAnoPagar)->Arg(100000)->Unit(benchmark::kMillisecond);

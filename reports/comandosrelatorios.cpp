@@ -3,6 +3,7 @@
 #include "foundation/contexto.h"
 #include "foundation/preparojanela.h"
 #include "reports/frmconfrelatorio.h"
+#include "reports/frmgerenciamento.h"
 
 namespace finvora {
 
@@ -12,6 +13,10 @@ void registrarRelatorios(Contexto &ctx)
     for (const char16_t *comando : {u"frmconfrelatorio/picpagar", u"frmconfrelatorio/picreceber"}) {
         ctx.servicos.registrar(Subsistema::Relatorios, QString::fromUtf16(comando),
                                [c, comando] { abrirPreparada<frmconfrelatorio>(*c, comando); });
+    }
+    for (const char16_t *comando : {u"frmgerenciamento/picdespesas", u"frmgerenciamento/piclucros"}) {
+        ctx.servicos.registrar(Subsistema::Relatorios, QString::fromUtf16(comando),
+                               [c, comando] { abrirPreparada<frmgerenciamento>(*c, comando); });
     }
 }
 

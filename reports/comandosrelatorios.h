@@ -5,7 +5,8 @@ namespace finvora {
 struct Contexto;
 
 /// Registers the commands of the reports and queries with the main window's services:
-/// "frmconfrelatorio/picpagar" and "frmconfrelatorio/picreceber".
+/// "frmconfrelatorio/picpagar", "frmconfrelatorio/picreceber", "frmgerenciamento/picdespesas"
+/// and "frmgerenciamento/piclucros".
 void registrarRelatorios(Contexto &ctx);
 
 } // namespace finvora
