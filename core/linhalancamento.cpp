@@ -21,7 +21,8 @@ QStringList linhaLancamento(const CamposLinha &c, BrancosLinha brancos)
     return cells;
 }
 
-QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais)
+QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais,
+                            TextosRepetidos *repetidos)
 {
     using namespace bytes;
     std::optional<Dinheiro> valor = lerValor(c.valor);
@@ -31,6 +32,7 @@ QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEst
     totais.adicionar(pendente ? QStringView(u"Pendente") : QStringView(), valor, RegraEstatus::Exata);
     const bool branco = brancos != BrancosLinha::Nenhum;
     const auto texto = [branco](QByteArrayView b) { return branco ? comEspaco(b) : textoDe(b); };
+    const auto repetido = [&](QByteArrayView b) { return repetidos ? repetidos->texto(b) : texto(b); };
     QString celulaValor;
     if (!c.moeda.isNull() || !c.valor.isNull())
         celulaValor = celulaValorDe(c.moeda, valor, c.valor);
@@ -44,8 +46,9 @@ QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEst
         vencimento += QLatin1Char(' ');
     QStringList cells;
     cells.reserve(9);
-    cells << std::move(data) << texto(c.descricao) << texto(c.documento) << texto(c.parte) << std::move(vencimento)
-          << std::move(celulaValor) << texto(c.estatus) << texto(c.origem) << texto(c.informacoes);
+    cells << std::move(data) << repetido(c.descricao) << texto(c.documento) << repetido(c.parte)
+          << std::move(vencimento) << std::move(celulaValor) << repetido(c.estatus) << repetido(c.origem)
+          << texto(c.informacoes);
     return cells;
 }
 

@@ -23,6 +23,7 @@ enum class BrancosLinha {
 QStringList linhaLancamento(const CamposLinha &c, BrancosLinha brancos);
 
 struct TotaisEstatus;
+class TextosRepetidos;
 
 /// The same fields as their stored UTF-8 bytes (null views for NULL), as long lists read them.
 struct BytesLinha
@@ -32,6 +33,9 @@ struct BytesLinha
 
 /// The row of linhaLancamento built from the bytes, its amount added to `totais` under the
 /// exact "Pendente" rule (taken to the cent; text that is no amount is counted, summed nowhere).
-QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais);
+/// With `repetidos` (made with a blank after each text when `brancos` asks for one), the texts
+/// that recur down a list are shared between rows.
+QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais,
+                            TextosRepetidos *repetidos = nullptr);
 
 } // namespace finvora

@@ -154,3 +154,24 @@ QString celulaValorDe(QByteArrayView moeda, const std::optional<Dinheiro> &valor
 }
 
 } // namespace finvora::bytes
+
+namespace finvora {
+
+QString TextosRepetidos::texto(QByteArrayView b)
+{
+    // A list of unique texts (free descriptions) would only fill the table: it stops growing.
+    constexpr size_t Limite = 4096;
+    if (b.isNull())
+        return QString();
+    const std::string_view chave(b.data(), size_t(b.size()));
+    if (const auto i = m_textos.find(chave); i != m_textos.end())
+        return i->second;
+    QString t = QString::fromUtf8(b);
+    if (m_comEspaco)
+        t += QLatin1Char(' ');
+    if (m_textos.size() < Limite)
+        m_textos.emplace(std::string(chave), t);
+    return t;
+}
+
+} // namespace finvora

@@ -2,6 +2,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/dinheiro.h"
 
@@ -29,3 +32,27 @@ void acrescentarFormatado(QString &s, Dinheiro d);
 QString celulaValorDe(QByteArrayView moeda, const std::optional<Dinheiro> &valor, QByteArrayView texto);
 
 } // namespace finvora::bytes
+
+namespace finvora {
+
+/// Texts that recur down a list (statuses, accounts, parties, centres): each is made once and
+/// shared by every row that holds it, which saves a copy per row and its memory.
+class TextosRepetidos
+{
+public:
+    /// With `comEspaco` every text is followed by one blank (a null text stays null).
+    explicit TextosRepetidos(bool comEspaco = false) : m_comEspaco(comEspaco) {}
+    /// The field as text (NULL is a null text), shared with the earlier rows that held it.
+    QString texto(QByteArrayView bytes);
+
+private:
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
+    bool m_comEspaco = false;
+};
+
+} // namespace finvora

@@ -1,5 +1,6 @@
 #include "reports/linhasrelatorio.h"
 
+#include "core/textobytes.h"
 #include "foundation/frmcarregando.h"
 #include "platform/bd.h"
 
@@ -24,19 +25,24 @@ QString campo(const Recordset &rs, int i)
 
 } // namespace
 
-LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso)
+LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso, int colunaChave)
 {
     LinhasRelatorio r;
     const int n = rs.RecordCount();
     r.linhas.reserve(size_t(n));
+    if (colunaChave >= 0)
+        r.chaves.reserve(size_t(n));
     if (progresso)
         progresso->definirMaximo(n);
     if (n == 0)
         return r;
+    TextosRepetidos repetidos(brancos != BrancosLinha::Nenhum);
     rs.MoveFirst();
     for (int i = 1; !rs.eof(); rs.MoveNext(), ++i) {
         if (progresso)
             progresso->definir(i);
+        if (colunaChave >= 0)
+            r.chaves.push_back(campo(rs, colunaChave));
         // Stored text is read on its bytes; a field of another kind takes the general road.
         std::optional<QByteArrayView> b[10];
         bool texto = true;
@@ -46,7 +52,7 @@ LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progress
         }
         if (texto) {
             const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
-            r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos, r.totais), {}, {}});
+            r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos, r.totais, &repetidos), {}, {}});
             continue;
         }
         CamposLinha c{campo(rs, 0), campo(rs, 1), campo(rs, 2), campo(rs, 3), campo(rs, 4),

@@ -23,11 +23,15 @@ struct LinhasRelatorio
 {
     std::vector<LinhaLista> linhas;
     TotaisEstatus totais;
+    /// The stored text of the key column of each row, when one was asked for (null for NULL).
+    std::vector<QString> chaves;
 };
 
 /// Reads every row of `rs`, whose columns are those of colunasLinhaLancamento, from its first
 /// row, into report rows with the given blanks and into the totals. A null field reads as a
-/// cell with no value. The progress, when given, runs from 1 to the row count.
-LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso = nullptr);
+/// cell with no value. The progress, when given, runs from 1 to the row count. With
+/// `colunaChave` (a column of the recordset) each row's stored text of it is kept in `chaves`.
+LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso = nullptr,
+                                   int colunaChave = -1);
 
 } // namespace finvora

@@ -25,6 +25,26 @@ QString colunaOrdem(OrdemRelatorio o, const PerfilLado &p)
     return QStringLiteral("estatus");
 }
 
+bool ordenadaAqui(OrdemRelatorio o)
+{
+    return o == OrdemRelatorio::Valor || o == OrdemRelatorio::Data || o == OrdemRelatorio::Vencimento;
+}
+
+// Puts the rows in the order of `antes` (a strict weak order on row indexes), keeping the key
+// order of rows that compare equal.
+template <class Antes> void ordenarLinhas(LinhasRelatorio &r, Antes antes)
+{
+    std::vector<size_t> ordem(r.linhas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), antes);
+    std::vector<LinhaLista> ordenadas;
+    ordenadas.reserve(r.linhas.size());
+    for (size_t i : ordem)
+        ordenadas.push_back(std::move(r.linhas[i]));
+    r.linhas = std::move(ordenadas);
+}
+
 // The amount column of a report row and where its amount starts ("R$ 1.234,56 ").
 constexpr int ColunaValor = 5;
 
@@ -59,12 +79,13 @@ QString sqlRelatorio(const FiltroRelatorio &f, QVariantList &valores)
         + condicao(p.colunaParteTexto(), f.parte, " =") + QStringLiteral(" AND ")
         + condicao(QStringLiteral("origem"), f.origem, " =") + QStringLiteral(" AND ")
         + condicao(QStringLiteral("descricao"), f.descricao, " LIKE");
-    // Amounts are stored as text: the rows come in key order and are put in order of amount here.
-    if (f.ordem == OrdemRelatorio::Valor)
+    // Amounts and dates are put in order here, from rows read in key order: a sort of the
+    // whole table in the database costs more than the read itself.
+    if (ordenadaAqui(f.ordem))
         sql += QStringLiteral(" ORDER BY \"código\"");
     else
-        sql += QStringLiteral(" ORDER BY ") + colunaOrdem(f.ordem, p) + QLatin1Char(' ')
-            + textoDirecao(f.direcao) + QStringLiteral(", \"código\"");
+        sql += QStringLiteral(" ORDER BY ") + colunaOrdem(f.ordem, p) + QLatin1Char(' ') + textoDirecao(f.direcao)
+            + QStringLiteral(", \"código\"");
     return sql;
 }
 
@@ -75,28 +96,57 @@ LinhasRelatorio consultarRelatorio(const std::shared_ptr<Conexao> &conexao, cons
     const QString sql = sqlRelatorio(f, valores);
     Recordset rs;
     rs.Open(sql, conexao, valores);
-    LinhasRelatorio r = lerLinhasRelatorio(rs, BrancosLinha::SubItens, progresso);
+    // Columns of the row: data 0, vencimento 4.
+    const int chave = f.ordem == OrdemRelatorio::Data ? 0 : f.ordem == OrdemRelatorio::Vencimento ? 4 : -1;
+    LinhasRelatorio r = lerLinhasRelatorio(rs, BrancosLinha::SubItens, progresso, chave);
     rs.Close();
-    if (f.ordem == OrdemRelatorio::Valor && r.linhas.size() > 1) {
-        // By amount in the chosen direction; text that is no amount comes last; equal amounts
-        // keep their key order.
-        std::vector<std::pair<std::optional<Dinheiro>, size_t>> chaves;
-        chaves.reserve(r.linhas.size());
-        for (size_t i = 0; i < r.linhas.size(); ++i)
-            chaves.emplace_back(valorDaCelula(r.linhas[i].texto(ColunaValor)), i);
-        const bool desc = f.direcao == Direcao::Desc;
-        std::stable_sort(chaves.begin(), chaves.end(), [desc](const auto &a, const auto &b) {
-            if (a.first.has_value() != b.first.has_value())
-                return a.first.has_value();
-            if (!a.first)
+    if (r.linhas.size() < 2)
+        return r;
+    const bool desc = f.direcao == Direcao::Desc;
+    if (f.ordem == OrdemRelatorio::Valor) {
+        // By amount in the chosen direction; text that is no amount comes last.
+        std::vector<std::optional<Dinheiro>> v;
+        v.reserve(r.linhas.size());
+        for (const LinhaLista &l : r.linhas)
+            v.push_back(valorDaCelula(l.texto(ColunaValor)));
+        ordenarLinhas(r, [&v, desc](size_t a, size_t b) {
+            if (v[a].has_value() != v[b].has_value())
+                return v[a].has_value();
+            if (!v[a])
                 return false;
-            return desc ? *b.first < *a.first : *a.first < *b.first;
+            return desc ? *v[b] < *v[a] : *v[a] < *v[b];
         });
-        std::vector<LinhaLista> ordenadas;
-        ordenadas.reserve(r.linhas.size());
-        for (const auto &c : chaves)
-            ordenadas.push_back(std::move(r.linhas[c.second]));
-        r.linhas = std::move(ordenadas);
+    } else if (ordenadaAqui(f.ordem)) {
+        // As the column's collation orders the stored text; a row with no date sorts lowest.
+        // Stored dates ("yyyy/mm/dd", digits only) sort as numbers; any other text sorts by the
+        // text rule of the column.
+        std::vector<QString> &k = r.chaves;
+        std::vector<qint64> numero(k.size(), -1);
+        bool todasDatas = true;
+        for (size_t i = 0; i < k.size() && todasDatas; ++i) {
+            const QString &t = k[i];
+            if (t.isNull())
+                continue;
+            qint64 n = 0;
+            bool data = t.size() == 10 && t[4] == u'/' && t[7] == u'/';
+            for (int c = 0; c < 10 && data; ++c) {
+                if (c == 4 || c == 7)
+                    continue;
+                const char16_t ch = t[c].unicode();
+                data = ch >= u'0' && ch <= u'9';
+                n = n * 10 + (ch - u'0');
+            }
+            todasDatas = data;
+            numero[i] = n;
+        }
+        const auto menor = [&k, &numero, todasDatas](size_t a, size_t b) {
+            if (k[a].isNull() || k[b].isNull())
+                return k[a].isNull() && !k[b].isNull();
+            if (todasDatas)
+                return numero[a] < numero[b];
+            return compararTexto(k[a], k[b]) < 0;
+        };
+        ordenarLinhas(r, [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
     }
     return r;
 }

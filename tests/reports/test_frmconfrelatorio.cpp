@@ -401,10 +401,10 @@ TEST_P(Relatorio, LinhasTotaisEFraseSemData)
 
 TEST_P(Relatorio, OrdemPorValorEPorTextoNasDuasDirecoes)
 {
-    entrada({.valor = u"100,00"_s, .descricao = u"b"_s});
-    entrada({.valor = u"abc"_s, .descricao = u"a"_s});
-    entrada({.valor = u"20,00"_s, .descricao = u"C"_s});
-    entrada({.valor = u"3,00"_s, .descricao = u"d"_s});
+    entrada({.vencimento = u"2024/03/10"_s, .valor = u"100,00"_s, .descricao = u"b"_s});
+    entrada({.vencimento = u"2024/01/01"_s, .valor = u"abc"_s, .descricao = u"a"_s});
+    entrada({.vencimento = u"2024/12/01"_s, .valor = u"20,00"_s, .descricao = u"C"_s});
+    entrada({.vencimento = u"2024/02/01"_s, .valor = u"3,00"_s, .descricao = u"d"_s});
     const struct
     {
         int opcao;
@@ -415,6 +415,11 @@ TEST_P(Relatorio, OrdemPorValorEPorTextoNasDuasDirecoes)
         {6, true, {u"b "_s, u"C "_s, u"d "_s, u"a "_s}},
         {1, false, {u"a "_s, u"b "_s, u"C "_s, u"d "_s}},
         {1, true, {u"d "_s, u"C "_s, u"b "_s, u"a "_s}},
+        {3, false, {u"a "_s, u"d "_s, u"b "_s, u"C "_s}},
+        {3, true, {u"C "_s, u"b "_s, u"d "_s, u"a "_s}},
+        // One entry date for all: the order they were recorded in, both ways.
+        {0, false, {u"b "_s, u"a "_s, u"C "_s, u"d "_s}},
+        {0, true, {u"b "_s, u"a "_s, u"C "_s, u"d "_s}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.opcao * 10 + c.desc);
