@@ -238,6 +238,12 @@ TEST_F(JanelaMovimento, ArquivosTxtEHtmlConferemComAReferencia)
     EXPECT_EQ(m.amb.interacao.vistas().constLast().titulo, u"Visualizar"_s);
     const QByteArray html = salvar(j->cmdhtml, u"m.html"_s);
     teste::compararGolden(html, u"movimento.html"_s, __FILE__);
+    QStringList dialogos;
+    for (const auto &v : m.amb.interacao.vistas())
+        if (v.tipo == teste::InteracaoRoteirizada::Tipo::Salvar)
+            dialogos << v.titulo + u" "_s + v.texto;
+    EXPECT_EQ(dialogos, (QStringList{u"Salvar relatório em txt Arquivo de texto(*.txt)|*.txt"_s,
+                                     u"Salvar relatório em html Arquivos HTML(*.html)|*.html"_s}));
     EXPECT_TRUE(html.contains("Conta &lt;&amp;&gt; \xe7"));
     EXPECT_TRUE(html.contains("\x80 1.000,00"));
     EXPECT_FALSE(txt.contains("http"));
