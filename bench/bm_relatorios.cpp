@@ -19,6 +19,10 @@
 #include "reports/comandosrelatorios.h"
 #include "reports/frmconfrelatorio.h"
 #include "reports/frmgerenciamento.h"
+#include "reports/frmgeradorret.h"
+#include "reports/frmrelatorioint.h"
+#include "foundation/camposregistro.h"
+#include <QCheckBox>
 #include "reports/linhasrelatorio.h"
 
 using namespace finvora;
@@ -199,8 +203,52 @@ void BM_Gerenciamento(benchmark::State &estado)
     processar();
 }
 
+/// The integrated report with both sections, from "Visualizar na tela" to the filled window:
+/// every filter off (range 0) or the entry dates of 2026 (range 1).
+void BM_RelatorioIntegrado(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    const bool ano = estado.range(1) != 0;
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        l.ctx.servicos.executar(u"frmgeradorret"_s);
+        frmgeradorret *d = l.ctx.achar<frmgeradorret>();
+        for (AbaGerador *a : {&d->pagar, &d->receber}) {
+            a->chksecao->setChecked(true);
+            if (ano) {
+                a->chkdata->setChecked(true);
+                a->cbodata1->setData(QDate(2026, 1, 1));
+                a->cbodata2->setData(QDate(2026, 12, 31));
+            }
+        }
+        estado.ResumeTiming();
+        d->cmdnatela->click();
+        linhas = l.ctx.achar<frmrelatorioint>()->lstrelatorio->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(linhas);
+    const QString where = ano ? u" WHERE data BETWEEN '2026/01/01' AND '2026/12/31'"_s : u" WHERE data IS NOT NULL"_s;
+    estado.counters["leitura_ms"] =
+        l.leitura(u"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem FROM pagar"_s
+                  + where + u" ORDER BY \"código\""_s)
+        + l.leitura(u"SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem FROM receber"_s
+                    + where + u" ORDER BY \"código\""_s);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
 } // namespace
 
+BENCHMARK(BM_RelatorioIntegrado)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovimentoAnual)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gerenciamento)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatorioContas)->Arg(100000)->Unit(benchmark::kMillisecond);

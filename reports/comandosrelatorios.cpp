@@ -4,6 +4,7 @@
 #include "foundation/preparojanela.h"
 #include "reports/frmconfrelatorio.h"
 #include "reports/frmgerenciamento.h"
+#include "reports/frmgeradorret.h"
 
 namespace finvora {
 
@@ -14,6 +15,7 @@ void registrarRelatorios(Contexto &ctx)
         ctx.servicos.registrar(Subsistema::Relatorios, QString::fromUtf16(comando),
                                [c, comando] { abrirPreparada<frmconfrelatorio>(*c, comando); });
     }
+    ctx.servicos.registrar(Subsistema::Relatorios, QStringLiteral("frmgeradorret"), [c] { c->mostrar<frmgeradorret>(); });
     for (const char16_t *comando : {u"frmgerenciamento/picdespesas", u"frmgerenciamento/piclucros"}) {
         ctx.servicos.registrar(Subsistema::Relatorios, QString::fromUtf16(comando),
                                [c, comando] { abrirPreparada<frmgerenciamento>(*c, comando); });

@@ -1,6 +1,7 @@
 #include "reports/geradorintegrado.h"
 
 #include "core/datas.h"
+#include "core/textobytes.h"
 #include "core/totaisestatus.h"
 #include "platform/bd.h"
 
@@ -118,11 +119,37 @@ SecaoIntegrada gerarSecao(const std::shared_ptr<Conexao> &conexao, Lado lado, co
             conexao, c.valores);
     s.linhas.reserve(size_t(rs.RecordCount()));
     const QString tipo = pagar ? QStringLiteral("DÉBITO") : QStringLiteral("CRÉDITO");
+    TextosRepetidos repetidos;
     for (; !rs.eof(); rs.MoveNext()) {
         LinhaLista l;
-        l.textos = {gravadaParaMostrada(texto(rs, 0)), texto(rs, 1), texto(rs, 2), texto(rs, 3),
-                    texto(rs, 4) + QLatin1Char(' ') + valorMostrado(texto(rs, 5), s.total),
-                    gravadaParaMostrada(texto(rs, 6)), texto(rs, 7), texto(rs, 8), tipo};
+        std::optional<QByteArrayView> b[9];
+        bool bytesTexto = true;
+        for (int i = 0; i < 9 && bytesTexto; ++i) {
+            b[i] = rs.utf8Na(i);
+            bytesTexto = b[i].has_value();
+        }
+        if (bytesTexto) {
+            // Stored text is read on its bytes; recurring names are shared between rows.
+            std::optional<Dinheiro> v = bytes::lerValor(*b[5]);
+            if (v) {
+                v = v->arredondado();
+                s.total += *v;
+            }
+            QString valor;
+            bytes::acrescentar(valor, *b[4]);
+            valor += QLatin1Char(' ');
+            if (v)
+                bytes::acrescentarFormatado(valor, *v);
+            else
+                bytes::acrescentar(valor, *b[5]);
+            l.textos = {bytes::dataMostrada(*b[0]), repetidos.texto(*b[1]), bytes::textoDe(*b[2]),
+                        repetidos.texto(*b[3]), std::move(valor), bytes::dataMostrada(*b[6]),
+                        repetidos.texto(*b[7]), repetidos.texto(*b[8]), tipo};
+        } else {
+            l.textos = {gravadaParaMostrada(texto(rs, 0)), texto(rs, 1), texto(rs, 2), texto(rs, 3),
+                        texto(rs, 4) + QLatin1Char(' ') + valorMostrado(texto(rs, 5), s.total),
+                        gravadaParaMostrada(texto(rs, 6)), texto(rs, 7), texto(rs, 8), tipo};
+        }
         s.linhas.push_back(std::move(l));
     }
     s.linhaTotal = (pagar ? QStringLiteral("Total de despesa: R$ ") : QStringLiteral("Total de receitas: R$ "))
