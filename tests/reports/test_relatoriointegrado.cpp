@@ -178,6 +178,16 @@ TEST_F(Integrada, InicioComSecoesRepeticaoEFalha)
     teste::processar();
     EXPECT_EQ(ctx.achar<frmgeradorret>(), nullptr);
 
+    // Only the receivables.
+    d = abrir();
+    d->receber.chksecao->setChecked(true);
+    d->cmdnatela->click();
+    EXPECT_EQ(r->txtpagar->toPlainText(), u"Contas a pagar - débitos, não incluído no relatório!"_s);
+    EXPECT_TRUE(r->txtreceber->toPlainText().startsWith(u"Datas incluídas: Todas, não filtrada."_s));
+    EXPECT_EQ(teste::MundoRelatorios::coluna(r->lstrelatorio, 1), QStringList{u"Receita"_s});
+    EXPECT_EQ(frmrelatorioint::textoCaixa(r->txtfinanceiro), u"Total de receitas: R$ 7,50\r\n"_s);
+    teste::processar();
+
     for (int vez = 0; vez < 2; ++vez) {
         d = abrir();
         d->pagar.chksecao->setChecked(true);
