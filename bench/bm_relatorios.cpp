@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <sqlcipher/sqlite3.h>
 
 #include "apoiobench.h"
 #include "core/lado.h"
@@ -246,8 +247,42 @@ void BM_RelatorioIntegrado(benchmark::State &estado)
     processar();
 }
 
+/// The floor under every report: both tables' nine report columns stepped through straight on
+/// the engine, each text field touched, with no layer of ours between.
+void BM_PisoSQLite(benchmark::State &estado)
+{
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    auto c = Conexao::abrirArquivo(l.pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+    qint64 linhas = 0;
+    for (auto _ : estado) {
+        linhas = 0;
+        for (const char *sql : {"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem "
+                                "FROM pagar WHERE data IS NOT NULL ORDER BY \"código\"",
+                                "SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem "
+                                "FROM receber WHERE data IS NOT NULL ORDER BY \"código\""}) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(c->handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
+                estado.SkipWithError("prepare");
+                return;
+            }
+            size_t bytes = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int i = 0; i < 9; ++i) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                    bytes += size_t(sqlite3_column_bytes(st, i));
+                }
+                ++linhas;
+            }
+            benchmark::DoNotOptimize(bytes);
+            sqlite3_finalize(st);
+        }
+    }
+    estado.counters["linhas"] = double(linhas);
+}
+
 } // namespace
 
+BENCHMARK(BM_PisoSQLite)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatorioIntegrado)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovimentoAnual)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gerenciamento)->Arg(100000)->Unit(benchmark::kMillisecond);
