@@ -199,7 +199,7 @@ void BM_Gerenciamento(benchmark::State &estado)
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["linhas"] = double(p->lista->numLinhas());
-    estado.counters["leitura_ms"] = l.leitura(u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY data ASC, \"código\""_s);
+    estado.counters["leitura_ms"] = l.leitura(u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY \"código\""_s);
     l.janelas.descarregarTodas();
     processar();
 }

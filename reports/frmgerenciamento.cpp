@@ -19,6 +19,7 @@
 #include "foundation/contexto.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
+#include "reports/linhasrelatorio.h"
 
 namespace finvora {
 
@@ -85,16 +86,17 @@ ResultadoGerencia consultarGerencia(const std::shared_ptr<Conexao> &conexao, con
         valores << dataParaGravar(f.de) << dataParaGravar(f.ate);
         break;
     }
-    if (f.consulta == ConsultaGerencia::Datas)
-        sql += QStringLiteral(" ORDER BY \"código\"");
-    else
-        sql += QStringLiteral(" ORDER BY data ") + (f.decrescente ? QStringLiteral("DESC") : QStringLiteral("ASC"))
-            + QStringLiteral(", \"código\"");
+    // Read in key order; all but the date range are then put in order of entry date here.
+    sql += QStringLiteral(" ORDER BY \"código\"");
+    const bool ordenar = f.consulta != ConsultaGerencia::Datas;
     Recordset rs;
     rs.Open(sql, conexao, valores);
     ResultadoGerencia r;
     r.linhas.reserve(size_t(rs.RecordCount()));
+    std::vector<QString> chaves;
     for (; !rs.eof(); rs.MoveNext()) {
+        if (ordenar)
+            chaves.push_back(campoTexto(rs, 0));
         LinhaLista l;
         const auto data = rs.utf8Na(0), descricao = rs.utf8Na(1), moeda = rs.utf8Na(2), valor = rs.utf8Na(3);
         if (data && descricao && moeda && valor) {
@@ -113,6 +115,8 @@ ResultadoGerencia consultarGerencia(const std::shared_ptr<Conexao> &conexao, con
         }
         r.linhas.push_back(std::move(l));
     }
+    if (ordenar)
+        ordenarPorChaves(r.linhas, chaves, f.decrescente);
     return r;
 }
 

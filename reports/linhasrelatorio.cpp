@@ -63,4 +63,37 @@ LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progress
     return r;
 }
 
+void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &k, bool desc)
+{
+    if (linhas.size() < 2 || k.size() != linhas.size())
+        return;
+    // Stored dates (digits only) compare as numbers; any other text by the text rule.
+    std::vector<qint64> numero(k.size(), -1);
+    bool todasDatas = true;
+    for (size_t i = 0; i < k.size() && todasDatas; ++i) {
+        const QString &t = k[i];
+        if (t.isNull())
+            continue;
+        qint64 n = 0;
+        bool data = t.size() == 10 && t[4] == u'/' && t[7] == u'/';
+        for (int c = 0; c < 10 && data; ++c) {
+            if (c == 4 || c == 7)
+                continue;
+            const char16_t ch = t[c].unicode();
+            data = ch >= u'0' && ch <= u'9';
+            n = n * 10 + (ch - u'0');
+        }
+        todasDatas = data;
+        numero[i] = n;
+    }
+    const auto menor = [&k, &numero, todasDatas](size_t a, size_t b) {
+        if (k[a].isNull() || k[b].isNull())
+            return k[a].isNull() && !k[b].isNull();
+        if (todasDatas)
+            return numero[a] < numero[b];
+        return compararTexto(k[a], k[b]) < 0;
+    };
+    ordenarLinhasPor(linhas, [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
+}
+
 } // namespace finvora

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "core/lado.h"
@@ -33,5 +34,25 @@ struct LinhasRelatorio
 /// `colunaChave` (a column of the recordset) each row's stored text of it is kept in `chaves`.
 LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso = nullptr,
                                    int colunaChave = -1);
+
+/// Puts the rows in the order of `antes` (a strict weak order on row indexes), keeping the
+/// order of rows that compare equal.
+template <class Antes> void ordenarLinhasPor(std::vector<LinhaLista> &linhas, Antes antes)
+{
+    std::vector<size_t> ordem(linhas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), antes);
+    std::vector<LinhaLista> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (size_t i : ordem)
+        ordenadas.push_back(std::move(linhas[i]));
+    linhas = std::move(ordenadas);
+}
+
+/// Sorts rows read in key order by the stored text of a column (`chaves`, one per row) as the
+/// database orders that column: stored dates ("yyyy/mm/dd") as dates, other text by the
+/// program's text rule, a null first. Rows with equal keys keep their key order, both ways.
+void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &chaves, bool decrescente);
 
 } // namespace finvora

@@ -34,15 +34,7 @@ bool ordenadaAqui(OrdemRelatorio o)
 // order of rows that compare equal.
 template <class Antes> void ordenarLinhas(LinhasRelatorio &r, Antes antes)
 {
-    std::vector<size_t> ordem(r.linhas.size());
-    for (size_t i = 0; i < ordem.size(); ++i)
-        ordem[i] = i;
-    std::stable_sort(ordem.begin(), ordem.end(), antes);
-    std::vector<LinhaLista> ordenadas;
-    ordenadas.reserve(r.linhas.size());
-    for (size_t i : ordem)
-        ordenadas.push_back(std::move(r.linhas[i]));
-    r.linhas = std::move(ordenadas);
+    ordenarLinhasPor(r.linhas, antes);
 }
 
 // The amount column of a report row and where its amount starts ("R$ 1.234,56 ").
@@ -117,36 +109,7 @@ LinhasRelatorio consultarRelatorio(const std::shared_ptr<Conexao> &conexao, cons
             return desc ? *v[b] < *v[a] : *v[a] < *v[b];
         });
     } else if (ordenadaAqui(f.ordem)) {
-        // As the column's collation orders the stored text; a row with no date sorts lowest.
-        // Stored dates ("yyyy/mm/dd", digits only) sort as numbers; any other text sorts by the
-        // text rule of the column.
-        std::vector<QString> &k = r.chaves;
-        std::vector<qint64> numero(k.size(), -1);
-        bool todasDatas = true;
-        for (size_t i = 0; i < k.size() && todasDatas; ++i) {
-            const QString &t = k[i];
-            if (t.isNull())
-                continue;
-            qint64 n = 0;
-            bool data = t.size() == 10 && t[4] == u'/' && t[7] == u'/';
-            for (int c = 0; c < 10 && data; ++c) {
-                if (c == 4 || c == 7)
-                    continue;
-                const char16_t ch = t[c].unicode();
-                data = ch >= u'0' && ch <= u'9';
-                n = n * 10 + (ch - u'0');
-            }
-            todasDatas = data;
-            numero[i] = n;
-        }
-        const auto menor = [&k, &numero, todasDatas](size_t a, size_t b) {
-            if (k[a].isNull() || k[b].isNull())
-                return k[a].isNull() && !k[b].isNull();
-            if (todasDatas)
-                return numero[a] < numero[b];
-            return compararTexto(k[a], k[b]) < 0;
-        };
-        ordenarLinhas(r, [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
+        ordenarPorChaves(r.linhas, r.chaves, desc);
     }
     return r;
 }
