@@ -12,6 +12,8 @@
 #include "mainwindow/frmprincipal.h"
 #include "statistics/estatisticas.h"
 #include "parties/comandospartes.h"
+#include "movement/comandosmovimento.h"
+#include "reports/comandosrelatorios.h"
 
 int main(int argc, char **argv)
 {
@@ -31,6 +33,8 @@ int main(int argc, char **argv)
     finvora::registrarEstatisticas(ctx);
     finvora::registrarCentros(ctx);
     finvora::registrarEstForncli(ctx);
+    finvora::registrarRelatorios(ctx);
+    finvora::registrarMovimento(ctx);
     programa.iniciar();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
+#include "core/textobytes.h"
+#include "core/totaisestatus.h"
 
 namespace finvora {
 
@@ -16,6 +18,37 @@ QStringList linhaLancamento(const CamposLinha &c, BrancosLinha brancos)
         return cells;
     for (qsizetype i = brancos == BrancosLinha::Todos ? 0 : 1; i < cells.size(); ++i)
         cells[i] += QLatin1Char(' ');
+    return cells;
+}
+
+QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais,
+                            TextosRepetidos *repetidos)
+{
+    using namespace bytes;
+    std::optional<Dinheiro> valor = lerValor(c.valor);
+    if (valor)
+        valor = valor->arredondado();
+    const bool pendente = std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente";
+    totais.adicionar(pendente ? QStringView(u"Pendente") : QStringView(), valor, RegraEstatus::Exata);
+    const bool branco = brancos != BrancosLinha::Nenhum;
+    const auto texto = [branco](QByteArrayView b) { return branco ? comEspaco(b) : textoDe(b); };
+    const auto repetido = [&](QByteArrayView b) { return repetidos ? repetidos->texto(b) : texto(b); };
+    QString celulaValor;
+    if (!c.moeda.isNull() || !c.valor.isNull())
+        celulaValor = celulaValorDe(c.moeda, valor, c.valor);
+    if (branco)
+        celulaValor += QLatin1Char(' ');
+    QString data = dataMostrada(c.data);
+    if (brancos == BrancosLinha::Todos)
+        data += QLatin1Char(' ');
+    QString vencimento = dataMostrada(c.vencimento);
+    if (branco)
+        vencimento += QLatin1Char(' ');
+    QStringList cells;
+    cells.reserve(9);
+    cells << std::move(data) << repetido(c.descricao) << texto(c.documento) << repetido(c.parte)
+          << std::move(vencimento) << std::move(celulaValor) << repetido(c.estatus) << repetido(c.origem)
+          << texto(c.informacoes);
     return cells;
 }
 

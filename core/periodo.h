@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+
+#include "core/lado.h"
 
 namespace finvora {
 
@@ -24,5 +27,30 @@ enum class Direcao { Asc, Desc };
 Direcao direcaoDeOrdem(const QString &ordem);
 /// "ASC" or "DESC", from the fixed pair only.
 QString textoDirecao(Direcao d);
+
+/// The texts of a current-period report in the report window, made from the clock's `agora`.
+struct TextosPeriodo
+{
+    QString vazio;      // the message when the period holds no entry
+    QString legenda;    // the window caption
+    QString subtitulo;  // lblsubtitulo
+    QString cabecalho;  // start of the totals text, followed by the count
+};
+TextosPeriodo textosPeriodo(PeriodoCorrente periodo, Lado lado, const QDateTime &agora);
+
+/// The texts of a current-period movement in the movement window.
+struct TextosMovimento
+{
+    QString legenda;    // the window caption
+    QString cabecalho;  // start of the totals line, followed by the count and " cadastros "
+    QString frase;      // lblsubtitulo
+    QString zero;       // the totals line of an empty period
+};
+TextosMovimento textosMovimento(PeriodoCorrente periodo, Lado lado, const QDateTime &agora);
+
+/// The second line of a period report's totals: "Total de despesas: R$ T - Total pago: R$ P -
+/// Total pendente: R$ N" (receivables "receitas", "recebido"); `separador` goes between the parts.
+QString linhaTotaisPeriodo(Lado lado, const QString &total, const QString &pago, const QString &pendente,
+                           const QString &separador = QStringLiteral(" - "));
 
 } // namespace finvora

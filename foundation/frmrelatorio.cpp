@@ -263,6 +263,14 @@ void frmrelatorio::imprimir()
         relatorio.Relatorio.margemdireita = 2;
         relatorio.Relatorio.margemsuperior = 1;
         relatorio.Relatorio.margeminferior = 1;
+        // A report of many columns prints across the page rather than losing the last ones.
+        int soma = 0;
+        for (int c = 0; c < lista->numColunas(); ++c)
+            soma += lista->larguraColunaTwips(c) + 60;
+        const double util = relatorio.Relatorio.larguraPagina() - RelatorioLista::cmParaTwips(4)
+            - RelatorioLista::cmParaTwips(2);
+        if (soma >= util)
+            relatorio.Relatorio.orientacao = QPageLayout::Landscape;
     }
     relatorio.Titulo = lbltipo->text().toUpper();
     relatorio.lblfiltro->setText(lblsubtitulo->text());

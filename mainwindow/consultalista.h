@@ -10,6 +10,7 @@
 
 #include "core/dinheiro.h"
 #include "core/lado.h"
+#include "core/textobytes.h"
 #include "platform/listaview.h"
 
 namespace finvora {
@@ -102,23 +103,6 @@ struct CamposLinhaUtf8
     QString codigo;
     QByteArrayView data, descricao, documento, parte, vencimento, valor, pago, moeda, estatus, origem, informacoes;
 };
-/// Texts that recur down a list (statuses, accounts, parties, centres): each is made once and
-/// shared by every row that holds it, which saves a copy per row and its memory.
-class TextosRepetidos
-{
-public:
-    /// The field as text (NULL is a null text), shared with the earlier rows that held it.
-    QString texto(QByteArrayView bytes);
-
-private:
-    struct Hash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
-};
-
 /// The same cells as linhaDaLista for the same texts, and the row added to `totais` as
 /// TotaisLista::somar adds it; each amount is read once. With `repetidos`, the fields that
 /// tend to repeat share their text with earlier rows.

@@ -1,0 +1,291 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <sqlcipher/sqlite3.h>
+
+#include "apoiobench.h"
+#include "core/lado.h"
+#include "core/periodo.h"
+#include "foundation/contexto.h"
+#include "foundation/frmrelatorio.h"
+#include "gerador.h"
+#include "movement/frmmovimento.h"
+#include "movement/relatorioperiodo.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+#include "reports/comandosrelatorios.h"
+#include "reports/frmconfrelatorio.h"
+#include "reports/frmgerenciamento.h"
+#include "reports/frmgeradorret.h"
+#include "reports/frmrelatorioint.h"
+#include "foundation/camposregistro.h"
+#include <QCheckBox>
+#include "reports/linhasrelatorio.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apoiobench::InteracaoCalada;
+
+/// A generated book of N payables and N receivables, with a context on its folder and the
+/// clock on 17/12/2026.
+struct LivroRelatorios
+{
+    explicit LivroRelatorios(int n)
+        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
+          ctx{config, interacao, shell, relogio, janelas}
+    {
+        gerador::Opcoes o;
+        o.lancamentos = n;
+        QString erro;
+        if (!gerador::gerarLivro(pasta.path(), o, &erro))
+            qFatal("gerador: %s", qPrintable(erro));
+        registrarRelatorios(ctx);
+    }
+    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
+    /// The bare read of a statement through the database layer, in milliseconds.
+    double leitura(const QString &sql, const Valores &v = {})
+    {
+        auto c = Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+        QElapsedTimer t;
+        t.start();
+        Recordset rs;
+        rs.Open(sql, c, v);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(rs.RecordCount());
+        return ms;
+    }
+
+    QTemporaryDir pasta;
+    ConfiguracoesQSettings config;
+    InteracaoCalada interacao;
+    ShellQt shell;
+    RelogioFixo relogio;
+    Janelas janelas;
+    Contexto ctx;
+};
+
+LivroRelatorios &livro(int n)
+{
+    LivroRelatorios &l = apoiobench::guardado<LivroRelatorios>(n, n);
+    l.usar();
+    return l;
+}
+
+void processar()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The filtered payables report with every filter off, from the click to the filled report
+/// window; `opcao` is the sort option, `desc` the direction.
+void relatorioContas(benchmark::State &estado, int opcao, bool desc)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        l.ctx.servicos.executar(u"frmconfrelatorio/picpagar"_s);
+        PainelRelatorio *p = l.ctx.achar<frmconfrelatorio>()->picpagar;
+        p->optordem[size_t(opcao)]->setChecked(true);
+        (desc ? p->optdesc : p->optasc)->setChecked(true);
+        estado.ResumeTiming();
+        p->cmdnatela->click();
+        frmrelatorio *r = l.ctx.achar<frmrelatorio>();
+        if (!r) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = r->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    FiltroRelatorio f;
+    f.ordem = OrdemRelatorio(opcao);
+    f.direcao = desc ? Direcao::Desc : Direcao::Asc;
+    QVariantList valores;
+    const QString sql = sqlRelatorio(f, valores);
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] = l.leitura(sql, valores);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+void BM_RelatorioContas(benchmark::State &estado) { relatorioContas(estado, int(OrdemRelatorio::Data), false); }
+void BM_RelatorioContas_Valor(benchmark::State &estado) { relatorioContas(estado, int(OrdemRelatorio::Valor), true); }
+
+/// The payables of this year in the report window (about a fifth of the book).
+void BM_RetAnoPagar(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        retanopagar(l.ctx);
+        frmrelatorio *r = l.ctx.achar<frmrelatorio>();
+        if (!r) {
+            estado.SkipWithError(qPrintable(l.interacao.ultima));
+            return;
+        }
+        linhas = r->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] =
+        l.leitura(u"SELECT "_s + colunasLinhaLancamento(perfil(Lado::Pagar))
+                      + u" FROM pagar WHERE data LIKE ? ORDER BY data ASC, \"código\""_s,
+                  {padraoPeriodo(PeriodoCorrente::Ano, QDate(2026, 12, 17))});
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// The payables of this year in the movement window ("Visão geral" > "Movimento anual").
+void BM_MovimentoAnual(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        movimentoPeriodo(l.ctx, Lado::Pagar, PeriodoCorrente::Ano);
+        linhas = l.ctx.achar<frmmovimento>()->lstpagar->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(linhas);
+    estado.counters["leitura_ms"] =
+        l.leitura(sqlPeriodo(Lado::Pagar, Direcao::Asc), {padraoPeriodo(PeriodoCorrente::Ano, QDate(2026, 12, 17))});
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// Every payable in the management window, with its total.
+void BM_Gerenciamento(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    l.ctx.servicos.executar(u"frmgerenciamento/picdespesas"_s);
+    PainelGerencia *p = l.ctx.achar<frmgerenciamento>()->picdespesas;
+    for (auto _ : estado) {
+        p->cmdconsultar->click();
+        benchmark::DoNotOptimize(p->lista->numLinhas());
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(p->lista->numLinhas());
+    estado.counters["leitura_ms"] = l.leitura(u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY \"código\""_s);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// The integrated report with both sections, from "Visualizar na tela" to the filled window:
+/// every filter off (range 0) or the entry dates of 2026 (range 1).
+void BM_RelatorioIntegrado(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    const bool ano = estado.range(1) != 0;
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        l.ctx.servicos.executar(u"frmgeradorret"_s);
+        frmgeradorret *d = l.ctx.achar<frmgeradorret>();
+        for (AbaGerador *a : {&d->pagar, &d->receber}) {
+            a->chksecao->setChecked(true);
+            if (ano) {
+                a->chkdata->setChecked(true);
+                a->cbodata1->setData(QDate(2026, 1, 1));
+                a->cbodata2->setData(QDate(2026, 12, 31));
+            }
+        }
+        estado.ResumeTiming();
+        d->cmdnatela->click();
+        linhas = l.ctx.achar<frmrelatorioint>()->lstrelatorio->numLinhas();
+        estado.PauseTiming();
+        processar();
+        estado.ResumeTiming();
+    }
+    if (l.interacao.mensagens > 0)
+        estado.SkipWithError(qPrintable(l.interacao.ultima));
+    estado.counters["linhas"] = double(linhas);
+    const QString where = ano ? u" WHERE data BETWEEN '2026/01/01' AND '2026/12/31'"_s : u" WHERE data IS NOT NULL"_s;
+    estado.counters["leitura_ms"] =
+        l.leitura(u"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem FROM pagar"_s
+                  + where + u" ORDER BY \"código\""_s)
+        + l.leitura(u"SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem FROM receber"_s
+                    + where + u" ORDER BY \"código\""_s);
+    l.janelas.descarregarTodas();
+    processar();
+}
+
+/// The floor under every report: both tables' nine report columns stepped through straight on
+/// the engine, each text field touched, with no layer of ours between.
+void BM_PisoSQLite(benchmark::State &estado)
+{
+    LivroRelatorios &l = livro(int(estado.range(0)));
+    auto c = Conexao::abrirArquivo(l.pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+    qint64 linhas = 0;
+    for (auto _ : estado) {
+        linhas = 0;
+        for (const char *sql : {"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem "
+                                "FROM pagar WHERE data IS NOT NULL ORDER BY \"código\"",
+                                "SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem "
+                                "FROM receber WHERE data IS NOT NULL ORDER BY \"código\""}) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(c->handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
+                estado.SkipWithError("prepare");
+                return;
+            }
+            size_t bytes = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int i = 0; i < 9; ++i) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                    bytes += size_t(sqlite3_column_bytes(st, i));
+                }
+                ++linhas;
+            }
+            benchmark::DoNotOptimize(bytes);
+            sqlite3_finalize(st);
+        }
+    }
+    estado.counters["linhas"] = double(linhas);
+}
+
+} // namespace
+
+BENCHMARK(BM_PisoSQLite)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatorioIntegrado)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovimentoAnual)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gerenciamento)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatorioContas)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatorioContas_Valor)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetAnoPagar)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,227 @@
+#include "movement/frmmovimento.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "foundation/construcaojanela.h"
+#include "foundation/contexto.h"
+#include "foundation/exportacao.h"
+#include "foundation/frmcarregando.h"
+#include "foundation/modimpressao.h"
+#include "platform/escritortexto.h"
+#include "platform/impressora.h"
+#include "platform/listaview.h"
+#include "reports/blocoimpresso.h"
+
+namespace finvora {
+
+namespace {
+
+QList<ColunaLista> colunas(Lado lado)
+{
+    const bool pagar = lado == Lado::Pagar;
+    const QStringList titulos{QStringLiteral("Data"),
+                              pagar ? QStringLiteral("Descrição da despesa") : QStringLiteral("Descrição"),
+                              QStringLiteral("Documento"),
+                              pagar ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente"),
+                              QStringLiteral("Vencimento"),
+                              QStringLiteral("Valor"),
+                              QStringLiteral("Estatus"),
+                              QStringLiteral("Conta Origem"),
+                              QStringLiteral("Informações")};
+    const int larguras[] = {1100, 2600, 1100, 1900, 1100, 1300, 1100, 1500, 2200};
+    QList<ColunaLista> r;
+    for (int i = 0; i < titulos.size(); ++i)
+        r.append(ColunaLista{titulos[i], larguras[i], Qt::AlignLeft, {}});
+    return r;
+}
+
+} // namespace
+
+frmmovimento::frmmovimento(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmmovimento"));
+    setWindowTitle(QStringLiteral("Movimento"));
+
+    const auto criarLista = [this](const char *nome, Lado lado) {
+        auto *l = construcao::novo<ListaView>(this, nome);
+        l->setFont(QFont(QStringLiteral("Arial"), 8));
+        l->definirColunas(colunas(lado));
+        l->hide();
+        return l;
+    };
+    lstpagar = criarLista("lstpagar", Lado::Pagar);
+    lstreceber = criarLista("lstreceber", Lado::Receber);
+    lblpagarest = construcao::novo<QLabel>(this, "lblpagarest");
+    lblsubtitulo = construcao::novo<QLabel>(this, "lblsubtitulo");
+    lblsubtitulo->hide();  // only the printout's subtitle
+    barraprogresso = construcao::novo<QProgressBar>(this, "barraprogresso");
+    barraprogresso->hide();
+    cmdImprimir = construcao::botao(this, "cmdImprimir", QStringLiteral("Imprimir Relatório"));
+    cmdtxt = construcao::botao(this, "cmdtxt", QStringLiteral("Salvar em TXT"));
+    cmdhtml = construcao::botao(this, "cmdhtml", QStringLiteral("Salvar em HTML"));
+    cmdsair = construcao::botao(this, "cmdsair", QStringLiteral("Sair"));
+
+    // Both lists at one place; the totals and the bar that covers them while a file is written.
+    auto *v = new QVBoxLayout(this);
+    auto *listas = new QGridLayout;
+    listas->addWidget(lstpagar, 0, 0);
+    listas->addWidget(lstreceber, 0, 0);
+    v->addLayout(listas, 1);
+    auto *faixa = new QGridLayout;
+    faixa->addWidget(lblpagarest, 0, 0);
+    faixa->addWidget(barraprogresso, 0, 0);
+    v->addLayout(faixa);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(cmdImprimir);
+    botoes->addWidget(cmdtxt);
+    botoes->addWidget(cmdhtml);
+    botoes->addStretch();
+    botoes->addWidget(cmdsair);
+    v->addLayout(botoes);
+    resize(ListaView::twipsParaPixels(11175 + 120), ListaView::twipsParaPixels(7425 + 600));
+
+    m_relatorios.Progresbar(barraprogresso);
+    connect(cmdtxt, &QPushButton::clicked, this, &frmmovimento::cmdtxt_Click);
+    connect(cmdhtml, &QPushButton::clicked, this, &frmmovimento::cmdhtml_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmmovimento::cmdImprimir_Click);
+    connect(cmdsair, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmmovimento::~frmmovimento() = default;
+
+ListaView *frmmovimento::lista(Lado lado) const
+{
+    return lado == Lado::Pagar ? lstpagar : lstreceber;
+}
+
+ListaView *frmmovimento::mostrarLista(Lado lado)
+{
+    ListaView *outra = lista(oposto(lado));
+    outra->hide();
+    outra->limpar();
+    ListaView *l = lista(lado);
+    l->limpar();
+    l->show();
+    return l;
+}
+
+ListaView *frmmovimento::listaVisivel() const
+{
+    return lstpagar->isHidden() ? lstreceber : lstpagar;
+}
+
+void frmmovimento::escreverTXT(EscritorTexto &saida, const QString &arquivo)
+{
+    saida.linha(windowTitle().toUpper());
+    saida.linha();
+    saida.linha(moldura::linhaPrograma());
+    saida.linha();
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_relatorios.Exportar_listaparaTXT(arquivo, *listaVisivel(), true, saida);
+        QApplication::restoreOverrideCursor();
+    }
+    saida.linha();
+    saida.linha(QStringLiteral("Estatísticas"));
+    saida.linha();
+    saida.linha(lblpagarest->text());
+    saida.linha();
+    saida.linha(moldura::gerado(m_ctx));
+    saida.linha();
+    saida.linha(moldura::nome(m_ctx));
+    saida.linha();
+    saida.linha(moldura::slogan(m_ctx));
+    moldura::linhaSite(saida, m_ctx);
+}
+
+void frmmovimento::escreverHTML(EscritorTexto &saida, const QString &arquivo)
+{
+    const QString titulo = windowTitle().toUpper();
+    moldura::cabecalhoHTML(saida, titulo, titulo);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_relatorios.Exportar_listaparaHTML(*listaVisivel(), arquivo, QString(), QString(), saida);
+    QApplication::restoreOverrideCursor();
+    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
+    saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr>") + moldura::html(lblpagarest->text())
+                + QStringLiteral("<hr><br>"));
+    moldura::rodapeHTML(saida, m_ctx);
+}
+
+void frmmovimento::cmdtxt_Click()
+{
+    ExportarArquivo(m_ctx, this, QStringLiteral("Salvar relatório em txt"),
+                    QStringLiteral("Arquivo de texto(*.txt)|*.txt"),
+                    [this](EscritorTexto &s, const QString &a) { escreverTXT(s, a); }, barraprogresso);
+}
+
+void frmmovimento::cmdhtml_Click()
+{
+    ExportarArquivo(m_ctx, this, QStringLiteral("Salvar relatório em html"),
+                    QStringLiteral("Arquivos HTML(*.html)|*.html"),
+                    [this](EscritorTexto &s, const QString &a) { escreverHTML(s, a); }, barraprogresso);
+}
+
+void frmmovimento::cmdImprimir_Click()
+{
+    std::optional<Progresso> progresso;
+    try {
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        Impressora &p = *impressora;
+        modimpressao mod(m_ctx, p);
+        p.setFontName(QStringLiteral("Arial"));
+        const double limite = std::round(p.ScaleHeight() - 1000);
+        mod.numpagina = 0;
+        progresso.emplace(m_ctx);
+        mod.subtituloimpressao = lblsubtitulo->text();
+        ListaView *l = listaVisivel();
+        const bool pagar = l == lstpagar;
+        const auto cabecalho = [&mod, pagar] { pagar ? mod.CabecalhoDespesas() : mod.CabecalhoReceitas(); };
+        const int n = l->numLinhas();
+        progresso->definirMaximo(n);
+        mod.tituloimpressao = windowTitle();
+        cabecalho();
+        for (int i = 0; i < n; ++i) {
+            progresso->definir(i + 1);
+            if (p.CurrentY() >= limite) {
+                p.NewPage();
+                cabecalho();
+            }
+            p.setFontSize(11);
+            l->selecionarLinha(i);
+            const auto t = [l, i](int c) { return l->texto(i, c).trimmed(); };
+            imprimirBloco(p, {{{0, t(0)}, {13, t(1)}, {68, t(2)}, {83, t(3)}},
+                              {{0, QStringLiteral("Vencimento: ") + t(4)},
+                               {30, QStringLiteral("Valor: ") + t(5)},
+                               {68, QStringLiteral("Conta origem: ") + t(7)}},
+                              {{0, QStringLiteral("Estatus: ") + t(6)},
+                               {30, QStringLiteral("Informações Adicionais: ") + t(8)}},
+                              {}});
+        }
+        mod.VerificarQuebraPagina();
+        const QString regua(132, QLatin1Char('_'));
+        p.PrintColuna(0, QStringLiteral("Estatísticas"));
+        p.PrintColuna(0, regua);
+        p.Print();
+        for (const QString &linha : lblpagarest->text().split(QStringLiteral("\r\n")))
+            p.PrintColuna(0, linha);
+        p.PrintColuna(0, regua);
+        mod.ImprimirRodape();
+        p.EndDoc();
+    } catch (const ErroImpressao &e) {
+        // Nothing half printed is sent: the printer object drops the document it began.
+        if (progresso)
+            progresso->concluir();
+        m_ctx.interacao.mensagem(e.descricao() + QString::number(e.numero()) + Interacao::textoErroImpressao(),
+                                 QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
+    }
+}
+
+} // namespace finvora

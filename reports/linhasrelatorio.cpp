@@ -1,0 +1,99 @@
+#include "reports/linhasrelatorio.h"
+
+#include "core/textobytes.h"
+#include "foundation/frmcarregando.h"
+#include "platform/bd.h"
+
+namespace finvora {
+
+QString colunasLinhaLancamento(const PerfilLado &perfil)
+{
+    return QStringLiteral("data, descricao, documento, ") + perfil.colunaParteTexto()
+        + QStringLiteral(", vencimento, moeda, valor, estatus, origem, informacoes");
+}
+
+namespace {
+
+// A field as the report shows it: null stays null, stored text is taken from its bytes.
+QString campo(const Recordset &rs, int i)
+{
+    if (const auto bytes = rs.utf8Na(i))
+        return bytes->isNull() ? QString() : QString::fromUtf8(*bytes);
+    const QVariant v = rs.campoNa(i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso, int colunaChave)
+{
+    LinhasRelatorio r;
+    const int n = rs.RecordCount();
+    r.linhas.reserve(size_t(n));
+    if (colunaChave >= 0)
+        r.chaves.reserve(size_t(n));
+    if (progresso)
+        progresso->definirMaximo(n);
+    if (n == 0)
+        return r;
+    TextosRepetidos repetidos(brancos != BrancosLinha::Nenhum);
+    rs.MoveFirst();
+    for (int i = 1; !rs.eof(); rs.MoveNext(), ++i) {
+        if (progresso)
+            progresso->definir(i);
+        if (colunaChave >= 0)
+            r.chaves.push_back(campo(rs, colunaChave));
+        // Stored text is read on its bytes; a field of another kind takes the general road.
+        std::optional<QByteArrayView> b[10];
+        bool texto = true;
+        for (int k = 0; k < 10 && texto; ++k) {
+            b[k] = rs.utf8Na(k);
+            texto = b[k].has_value();
+        }
+        if (texto) {
+            const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
+            r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos, r.totais, &repetidos), {}, {}});
+            continue;
+        }
+        CamposLinha c{campo(rs, 0), campo(rs, 1), campo(rs, 2), campo(rs, 3), campo(rs, 4),
+                      campo(rs, 5), campo(rs, 6), campo(rs, 7), campo(rs, 8), campo(rs, 9)};
+        r.totais.adicionar(c.estatus, c.valor, RegraEstatus::Exata);
+        r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos), {}, {}});
+    }
+    return r;
+}
+
+void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &k, bool desc)
+{
+    if (linhas.size() < 2 || k.size() != linhas.size())
+        return;
+    // Stored dates (digits only) compare as numbers; any other text by the text rule.
+    std::vector<qint64> numero(k.size(), -1);
+    bool todasDatas = true;
+    for (size_t i = 0; i < k.size() && todasDatas; ++i) {
+        const QString &t = k[i];
+        if (t.isNull())
+            continue;
+        qint64 n = 0;
+        bool data = t.size() == 10 && t[4] == u'/' && t[7] == u'/';
+        for (int c = 0; c < 10 && data; ++c) {
+            if (c == 4 || c == 7)
+                continue;
+            const char16_t ch = t[c].unicode();
+            data = ch >= u'0' && ch <= u'9';
+            n = n * 10 + (ch - u'0');
+        }
+        todasDatas = data;
+        numero[i] = n;
+    }
+    const auto menor = [&k, &numero, todasDatas](size_t a, size_t b) {
+        if (k[a].isNull() || k[b].isNull())
+            return k[a].isNull() && !k[b].isNull();
+        if (todasDatas)
+            return numero[a] < numero[b];
+        return compararTexto(k[a], k[b]) < 0;
+    };
+    ordenarLinhasPor(linhas, [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
+}
+
+} // namespace finvora
