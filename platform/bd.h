@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-struct sqlite3;
+#include "platform/regrastexto.h"
+
 
 namespace finvora {
 
@@ -223,16 +224,5 @@ private:
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_alterado;
 };
-
-/// The collation that every text column of the data file uses.
-inline constexpr char NomeColacao[] = "SEMCAIXA";
-
-/// The program's text comparison: Unicode letter case ignored, accents counted.
-/// <0, 0, >0 as a collation; equal exactly when the texts differ only in letter case.
-int compararTexto(const QString &a, const QString &b);
-/// LIKE with "%" and "_" (and an optional escape character), letter case ignored.
-bool textoComo(const QString &texto, const QString &padrao, QChar escape = QChar());
-/// Escapes "%", "_" and the escape character itself for a typed search (use with ESCAPE '\').
-QString escaparLike(const QString &texto, QChar escape = QLatin1Char('\\'));
 
 } // namespace finvora
