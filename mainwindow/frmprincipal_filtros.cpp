@@ -1,4 +1,10 @@
 #include <QComboBox>
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
@@ -41,6 +47,67 @@ void frmprincipal::caixaFiltro_Click(Lado lado)
     salvarFiltros(lado);
 }
 
+namespace {
+
+/// The distinct values of a few columns of one table, as "SELECT DISTINCT col ... ORDER BY col"
+/// under the collation gives them, without sorting every row through it: one pass in stored
+/// order keeps each byte-distinct value once, then the few hundred values are ordered by the
+/// rule and each group of values equal under it keeps the one met last, as the engine does.
+/// Empty when a value is not text (a number): that column is then left to the engine.
+class ValoresDistintos
+{
+public:
+    void acrescentar(QByteArrayView v)
+    {
+        const auto i = m_vistos.find(std::string_view(v.data(), size_t(v.size())));
+        if (i != m_vistos.end()) {
+            i->second = ++m_contador;
+            return;
+        }
+        m_valores.emplace_back(v.data(), size_t(v.size()));
+        m_vistos.emplace(m_valores.back(), ++m_contador);
+    }
+    QStringList emOrdem() const
+    {
+        std::vector<const std::string *> ordem;
+        ordem.reserve(m_valores.size());
+        for (const std::string &v : m_valores)
+            ordem.push_back(&v);
+        const auto comparar = [](const std::string *a, const std::string *b) {
+            return compararUtf8(QByteArrayView(a->data(), qsizetype(a->size())),
+                                QByteArrayView(b->data(), qsizetype(b->size())));
+        };
+        // Equal under the rule: the one met last goes last.
+        std::sort(ordem.begin(), ordem.end(), [&](const std::string *a, const std::string *b) {
+            const int r = comparar(a, b);
+            return r != 0 ? r < 0 : m_vistos.at(*a) < m_vistos.at(*b);
+        });
+        QStringList r;
+        r.reserve(qsizetype(ordem.size()));
+        for (size_t i = 0; i < ordem.size(); ++i)
+            if (i + 1 == ordem.size() || comparar(ordem[i], ordem[i + 1]) != 0)
+                r << QString::fromUtf8(ordem[i]->data(), qsizetype(ordem[i]->size()));
+        return r;
+    }
+
+private:
+    std::deque<std::string> m_valores;  // a deque never moves them
+    std::unordered_map<std::string_view, qint64> m_vistos;  // each value and the row it was last met in
+    qint64 m_contador = 0;
+};
+
+QStringList distintosPeloMotor(const std::shared_ptr<Conexao> &conexao, const QString &coluna, const QString &tabela)
+{
+    QStringList valores;
+    Leitor l(conexao, u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" order by "_s + coluna + u" ASC"_s);
+    while (l.proxima())
+        if (!l.nulo(0))
+            valores << l.texto(0);
+    return valores;
+}
+
+} // namespace
+
 void frmprincipal::dadosLista(Lado lado)
 {
     ConectarBD(m_ctx);
@@ -51,27 +118,46 @@ void frmprincipal::dadosLista(Lado lado)
     const std::pair<PapelFiltro, QString> caixas[] = {{PapelFiltro::Centro, u"descricao"_s},
                                                       {PapelFiltro::Parte, perfil(lado).colunaParteTexto()},
                                                       {PapelFiltro::Banco, u"origem"_s}};
-    for (const auto &[papel, coluna] : caixas) {
+    constexpr int N = int(std::size(caixas));
+    std::optional<QStringList> valores[N];
+    // One pass over the table for the three boxes.
+    try {
+        ValoresDistintos distintos[N];
+        bool soTexto[N] = {true, true, true};
+        Leitor l(estado.conexao, u"SELECT "_s + caixas[0].second + u", "_s + caixas[1].second + u", "_s
+                                     + caixas[2].second + u" FROM "_s + tabela + u" ORDER BY rowid"_s);
+        while (l.proxima())
+            for (int i = 0; i < N; ++i) {
+                if (!soTexto[i] || l.nulo(i))
+                    continue;
+                if (l.ehTexto(i))
+                    distintos[i].acrescentar(l.utf8(i));
+                else
+                    soTexto[i] = false;
+            }
+        for (int i = 0; i < N; ++i)
+            if (soTexto[i])
+                valores[i] = distintos[i].emOrdem();
+    } catch (const ErroBD &) {
+        // Each box then asks on its own below.
+    }
+    for (int i = 0; i < N; ++i) {
+        const auto &[papel, coluna] = caixas[i];
         QComboBox *caixa = caixaFiltro(lado, papel);
         compartilhado = std::make_shared<Recordset>();
         const QString texto = caixa->currentText();
-        QStringList valores;
-        try {
-            compartilhado->Open(u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" order by "_s + coluna
-                                    + u" ASC"_s,
-                                estado.conexao);
-            for (; !compartilhado->eof(); compartilhado->MoveNext()) {
-                const QVariant v = compartilhado->campo(coluna);
-                if (!v.isNull())
-                    valores << v.toString();
+        if (!valores[i]) {
+            try {
+                valores[i] = distintosPeloMotor(estado.conexao, coluna, tabela);
+            } catch (const ErroBD &) {
+                // A statement that cannot run adds no values: the box keeps its leading item and text.
+                valores[i] = QStringList();
             }
-        } catch (const ErroBD &) {
-            // A statement that cannot run adds no values: the box keeps its leading item and text.
         }
         const QSignalBlocker bloqueio(caixa);
         caixa->clear();
         caixa->addItem(perfilPrincipal(lado).caixa(papel).itemTodos());
-        caixa->addItems(valores);
+        caixa->addItems(*valores[i]);
         caixa->setEditText(texto);
     }
     if (compartilhado)

@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/ini.h"
 #include "platform/pastas.h"
@@ -444,6 +445,83 @@ void Transacao::confirmar()
 {
     m_conexao.CommitTrans();
     m_ativa = false;
+}
+
+// =============================================================================================
+
+Leitor::Leitor(const std::shared_ptr<Conexao> &conexao, const QString &sql, const Valores &valores)
+    : m_conexao(conexao)
+{
+    if (!conexao || !conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    Comando c;
+    preparar(conexao->handle(), sql, c);
+    ligar(conexao->handle(), c.st, valores);
+    m_st = std::exchange(c.st, nullptr);
+}
+
+Leitor::~Leitor()
+{
+    sqlite3_finalize(m_st);
+}
+
+bool Leitor::proxima()
+{
+    if (!m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    return passo(m_conexao->handle(), m_st);
+}
+
+int Leitor::numColunas() const
+{
+    return sqlite3_column_count(m_st);
+}
+
+QString Leitor::nomeColuna(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_st, i));
+}
+
+int Leitor::indiceColuna(const QString &nome) const
+{
+    for (int i = 0, n = numColunas(); i < n; ++i)
+        if (compararTexto(nomeColuna(i), nome) == 0)
+            return i;
+    return -1;
+}
+
+bool Leitor::nulo(int i) const
+{
+    return sqlite3_column_type(m_st, i) == SQLITE_NULL;
+}
+
+bool Leitor::ehTexto(int i) const
+{
+    return sqlite3_column_type(m_st, i) == SQLITE_TEXT;
+}
+
+QByteArrayView Leitor::utf8(int i) const
+{
+    if (sqlite3_column_type(m_st, i) == SQLITE_NULL)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
+    return QByteArrayView(p ? p : "", sqlite3_column_bytes(m_st, i));
+}
+
+qint64 Leitor::inteiro(int i) const
+{
+    return sqlite3_column_int64(m_st, i);
+}
+
+QVariant Leitor::valor(int i) const
+{
+    return valorColuna(m_st, i);
+}
+
+QString Leitor::texto(int i) const
+{
+    const QVariant v = valor(i);
+    return v.isNull() ? QString() : v.toString();
 }
 
 // =============================================================================================

@@ -12,6 +12,7 @@
 
 #include "platform/regrastexto.h"
 
+struct sqlite3_stmt;
 
 namespace finvora {
 
@@ -121,6 +122,40 @@ public:
 private:
     Conexao &m_conexao;
     bool m_ativa = true;
+};
+
+/// A forward-only read of one statement, a row at a time, straight from the engine: nothing is
+/// copied until asked for, so a large list or report holds its rows once, in its own form.
+/// Keeps its connection alive while it lives. The bytes of a field stay valid until the next row.
+class Leitor
+{
+public:
+    /// Prepares and binds; throws ErroBD (closed connection, bad SQL, wrong number of values).
+    Leitor(const std::shared_ptr<Conexao> &conexao, const QString &sql, const Valores &valores = {});
+    ~Leitor();
+    Leitor(const Leitor &) = delete;
+    Leitor &operator=(const Leitor &) = delete;
+
+    /// Steps to the next row; false after the last. Throws ErroBD.
+    bool proxima();
+    int numColunas() const;
+    QString nomeColuna(int i) const;
+    /// The place of a column by name (letter case ignored), -1 when there is none.
+    int indiceColuna(const QString &nome) const;
+    bool nulo(int i) const;
+    /// Whether the field is stored as text (not a number, a blob or NULL).
+    bool ehTexto(int i) const;
+    /// The field as UTF-8 text (a number as the engine writes it); a null view for NULL.
+    QByteArrayView utf8(int i) const;
+    qint64 inteiro(int i) const;
+    /// The field as the recordsets give it.
+    QVariant valor(int i) const;
+    /// The field as text; NULL gives a null text.
+    QString texto(int i) const;
+
+private:
+    std::shared_ptr<Conexao> m_conexao;
+    sqlite3_stmt *m_st = nullptr;
 };
 
 /// How a recordset will be used: read only, or with rows that are then changed or appended.

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "bancoteste.h"
+#include "principalteste.h"
+#include "foundation/conectarbd.h"
+#include "foundation/opcoes.h"
+#include "mainwindow/frmprincipal.h"
+#include "platform/bd.h"
+#include "platform/listaview.h"
+#include "support/ambiente.h"
+
+using namespace finvora;
+using namespace finvora::teste;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 1; i < c->count(); ++i)  // after the leading "all" item
+        r << c->itemText(i);
+    return r;
+}
+
+/// What the boxes have always held: the engine's distinct values of the column in its order.
+QStringList distintosDoMotor(Contexto &ctx, const QString &coluna, const QString &tabela)
+{
+    ConectarBD(ctx);
+    Recordset rs;
+    rs.Open(u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" order by "_s + coluna + u" ASC"_s,
+            ctx.estado->conexao);
+    QStringList r;
+    for (; !rs.eof(); rs.MoveNext())
+        if (!rs.campoNa(0).isNull())
+            r << rs.textoNa(0);
+    return r;
+}
+
+} // namespace
+
+TEST(FiltrosPrincipal, MesmosItensNaMesmaOrdemQueOMotor)
+{
+    Ambiente amb;
+    opcoes::ExibirDica.gravar(amb.config, u"0"_s);
+    amb.ctx.estado->encerrar = [] {};
+    amb.ctx.servicos.registrar(Subsistema::Lancamentos, u"VerificarVencimentos"_s, [] {});
+    // Names that differ only in letter case or accents, met in different orders, an empty one,
+    // a missing one and one stored as a number.
+    const QStringList nomes = {u"ana"_s,     u"Ána"_s,  u"ANA"_s,      u"ána"_s,   u"Bob"_s,  u"bob"_s, u""_s,
+                               u"Ágata"_s,   u"agata"_s, u"AGATA"_s,   u"Zé"_s,    u"ZE"_s,   u"zé"_s, u"Çarlos"_s,
+                               u"carlos"_s,  u"straße"_s, u"STRASSE"_s, u"Ωmega"_s, u"ωMEGA"_s, u"ana"_s};
+    for (Lado lado : {Lado::Pagar, Lado::Receber})
+        for (qsizetype i = 0; i < nomes.size(); ++i) {
+            Entrada e;
+            e.parte = nomes[i];
+            e.descricao = nomes[(i * 7) % nomes.size()];
+            e.origem = nomes[(i * 3 + 1) % nomes.size()].toUpper();
+            inserir(amb.ctx, lado, e);
+        }
+    ConectarBD(amb.ctx);
+    Conexao &c = *amb.ctx.estado->conexao;
+    c.Execute(u"INSERT INTO pagar (fornecedor, descricao) VALUES (NULL, 42)"_s);
+    // Many rows of the same few names in every letter case, in no order.
+    {
+        quint32 x = 7;
+        const auto proximo = [&x](quint32 m) {
+            x = x * 1664525u + 1013904223u;
+            return (x >> 8) % m;
+        };
+        const QStringList base = {u"maria"_s, u"joão"_s, u"água viva"_s, u"conceição"_s, u"ze"_s};
+        Transacao t(c);
+        for (int i = 0; i < 4000; ++i) {
+            QString nome = base[qsizetype(proximo(5))];
+            for (QChar &ch : nome)
+                if (proximo(2))
+                    ch = ch.toUpper();
+            c.Execute(u"INSERT INTO receber (cliente, origem, estatus) VALUES (?, ?, 'Pendente')"_s,
+                      {nome, QString(nome + QString::number(proximo(3)))});
+        }
+        t.confirmar();
+    }
+
+    frmprincipal *p = carregarPrincipal(amb.ctx);
+    for (Lado lado : {Lado::Pagar, Lado::Receber}) {
+        const bool pagar = lado == Lado::Pagar;
+        const QString tabela = pagar ? u"pagar"_s : u"receber"_s;
+        p->XTab->setCurrentIndex(pagar ? 0 : 1);
+        pagar ? p->dadospagar() : p->dadosreceber();
+        EXPECT_EQ(itens(pagar ? p->cbofornecedor : p->cbocliente),
+                  distintosDoMotor(amb.ctx, pagar ? u"fornecedor"_s : u"cliente"_s, tabela));
+        EXPECT_EQ(itens(pagar ? p->cbocentrocusto : p->cbocentrolucro), distintosDoMotor(amb.ctx, u"descricao"_s, tabela));
+        EXPECT_EQ(itens(pagar ? p->cbobancop : p->cbobancor), distintosDoMotor(amb.ctx, u"origem"_s, tabela));
+    }
+    // The last met of each group stands for it, as the engine keeps it.
+    EXPECT_TRUE(itens(p->cbofornecedor).contains(u"bob"_s));
+    EXPECT_FALSE(itens(p->cbofornecedor).contains(u"Bob"_s));
+    EXPECT_TRUE(itens(p->cbocentrocusto).contains(u"42"_s));
+}
