@@ -3,6 +3,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 

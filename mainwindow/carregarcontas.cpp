@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/conectarbd.h"
@@ -24,6 +28,32 @@ QString textoProgressoCarga()
            u"tamanho do banco de dados."_s;
 }
 
+namespace {
+
+/// Where a row goes in the order of the list's ORDER BY: the date column as BINARY orders it
+/// (NULL, then numbers, then text by its bytes, then blobs), then the código.
+struct ChaveOrdem
+{
+    quint8 classe = 0;  // 0 NULL, 1 number, 2 text, 3 blob
+    double numero = 0;
+    std::string bytes;  // a stored date fits in place, without an allocation
+    qint64 codigo = 0;
+
+    bool operator<(const ChaveOrdem &o) const
+    {
+        if (classe != o.classe)
+            return classe < o.classe;
+        if (classe == 1 && numero != o.numero)
+            return numero < o.numero;
+        if (classe >= 2)
+            if (const int r = bytes.compare(o.bytes); r != 0)
+                return r < 0;
+        return codigo < o.codigo;
+    }
+};
+
+} // namespace
+
 int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaView &listaAlvo, QLabel &rotuloAlvo)
 {
     const QPointer<ListaView> lista(&listaAlvo);
@@ -37,71 +67,94 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     // The old rows go before the new ones are read: their memory is then free for the new ones.
     lista->limpar();
     ConectarBD(ctx);
-    auto rs = std::make_shared<Recordset>();
-    (pagar ? estado.rspagar : estado.rsreceber) = rs;
-    bool aberto = false;
+    (pagar ? estado.rspagar : estado.rsreceber) = std::make_shared<Recordset>();
+
+    // The rows come in stored order, each made into its list row as it is read, so no copy of
+    // them is held on the side; they are put in the order of the statement's ORDER BY after.
+    std::vector<LinhaLista> linhas;
+    std::vector<ChaveOrdem> chaves;
+    TotaisLista totais;
     try {
-        rs->Open(consulta.sql, estado.conexao, consulta.valores);
-        aberto = true;
+        Leitor l(estado.conexao, consulta.semOrdem, consulta.valores);
+        // Nothing yields while the statement runs: a read left open would hold off the writes
+        // of whatever the user does meanwhile.
+        if (l.proxima()) {
+            int k[std::size(CamposLancamento)];
+            for (size_t i = 0; i < std::size(CamposLancamento); ++i)
+                k[i] = l.indiceColuna(QString::fromLatin1(CamposLancamento[i]));
+            const int colunaOrdem = k[consulta.campoOrdem];
+            CamposLinhaUtf8 c;
+            TextosRepetidos repetidos;
+            do {
+                const qint64 codigo = l.inteiro(k[0]);
+                c.codigo = QString::fromLatin1(l.utf8(k[0]));
+                c.data = l.utf8(k[1]);
+                c.descricao = l.utf8(k[2]);
+                c.documento = l.utf8(k[3]);
+                c.parte = l.utf8(k[4]);
+                c.vencimento = l.utf8(k[5]);
+                c.valor = l.utf8(k[6]);
+                c.pago = l.utf8(k[7]);
+                c.moeda = l.utf8(k[8]);
+                c.estatus = l.utf8(k[9]);
+                c.origem = l.utf8(k[10]);
+                c.informacoes = l.utf8(k[11]);
+                ChaveOrdem chave;
+                chave.codigo = codigo;
+                if (l.nulo(colunaOrdem)) {
+                    chave.classe = 0;
+                } else if (l.ehTexto(colunaOrdem)) {
+                    chave.classe = 2;
+                    const QByteArrayView b = colunaOrdem == k[1] ? c.data : c.vencimento;
+                    chave.bytes.assign(b.data(), size_t(b.size()));
+                } else {
+                    const QVariant v = l.valor(colunaOrdem);
+                    if (v.typeId() == QMetaType::QByteArray) {
+                        chave.classe = 3;
+                        const QByteArray b = v.toByteArray();
+                        chave.bytes.assign(b.constData(), size_t(b.size()));
+                    } else {
+                        chave.classe = 1;
+                        chave.numero = v.toDouble();
+                    }
+                }
+                linhas.push_back(linhaDaLista(c, totais, &repetidos));
+                chaves.push_back(std::move(chave));
+            } while (l.proxima());
+        }
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
+        linhas.clear();
+        totais = TotaisLista();
     }
+    (pagar ? estado.rspagar : estado.rsreceber)->Close();
 
-    const int total = aberto ? rs->RecordCount() : 0;
-    if (total == 0) {
+    if (linhas.empty()) {
         if (rotulo)  // a message of ConectarBD may have let the window close
             rotulo->setText(textoTotais(lado, nullptr));
-        rs->Close();
         return 0;
     }
-
+    const int total = int(linhas.size());
     Progresso progresso(ctx, perfilPrincipal(lado).tituloProgresso.toString(), textoProgressoCarga());
     progresso.definirMaximo(total);  // yields once so the window paints
-
-    std::vector<LinhaLista> linhas;
-    linhas.reserve(size_t(total));
-    TotaisLista totais;
-    // Each column is found once by name; the rows are then read by place.
-    int k[std::size(CamposLancamento)];
-    for (size_t i = 0; i < std::size(CamposLancamento); ++i)
-        k[i] = rs->indiceCampo(QString::fromLatin1(CamposLancamento[i]));
-    // The fields are read as their stored bytes, without a text copy of each; a field that is
-    // not stored text (a number) is read as text into its own holder.
-    CamposLinhaUtf8 c;
-    TextosRepetidos repetidos;
-    QByteArray reserva[std::size(CamposLancamento)];
-    const auto bytes = [&](int i) -> QByteArrayView {
-        if (const std::optional<QByteArrayView> b = rs->utf8Na(k[i]))
-            return *b;
-        const QString t = rs->textoNa(k[i]);
-        reserva[i] = t.isNull() ? QByteArray() : t.toUtf8();
-        return reserva[i];
-    };
-    int linha = 0;
-    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) {
-        // The bar follows every row; asking the clock for each of 100,000 rows would not pay.
-        if ((++linha & 0x3F) == 0 || linha == total)
-            progresso.definir(linha);
-        c.codigo = rs->textoNa(k[0]);
-        c.data = bytes(1);
-        c.descricao = bytes(2);
-        c.documento = bytes(3);
-        c.parte = bytes(4);
-        c.vencimento = bytes(5);
-        c.valor = bytes(6);
-        c.pago = bytes(7);
-        c.moeda = bytes(8);
-        c.estatus = bytes(9);
-        c.origem = bytes(10);
-        c.informacoes = bytes(11);
-        linhas.push_back(linhaDaLista(c, totais, &repetidos));
-    }
-    // Every row has been taken out; the shared recordset need not keep a second copy of them.
-    rs->Close();
-
     if (!lista)
         return 0;  // the window was closed while the load yielded
-    lista->preencher(std::move(linhas));
+
+    std::vector<int> ordem(linhas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = int(i);
+    std::sort(ordem.begin(), ordem.end(), [&chaves](int a, int b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+    std::vector<ChaveOrdem>().swap(chaves);
+    std::vector<LinhaLista> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (int i : ordem)
+        ordenadas.push_back(std::move(linhas[size_t(i)]));
+    std::vector<LinhaLista>().swap(linhas);
+
+    progresso.definir(total);
+    if (!lista)
+        return 0;
+    lista->preencher(std::move(ordenadas));
     QCoreApplication::processEvents();
     progresso.concluir();
     if (!lista)

@@ -283,8 +283,9 @@ ConsultaLista montarConsulta(Lado lado, const FiltrosLista &f, const QDate &hoje
         sql += u" WHERE "_s + condicoes.join(u" AND "_s);
     // Stored dates are "yyyy/mm/dd" digits, whose byte order is their date order: sorting them
     // bytewise spares the text collation a call for every comparison of a large sort.
+    const QString semOrdem = sql;
     sql += u" ORDER BY "_s + coluna + u" COLLATE BINARY ASC, \"código\" ASC"_s;
-    return {sql, valores};
+    return {sql, valores, semOrdem, coluna == u"data"_s ? 1 : 5};
 }
 
 void TotaisLista::somar(const QString &valor, const QString &pagoTexto, const QString &estatus)
@@ -346,24 +347,46 @@ LinhaLista linhaDaLista(const CamposLinha &c)
     return l;
 }
 
-QString TextosRepetidos::texto(QByteArrayView b)
+template <class Fazer>
+QString TextosRepetidos::repetido(Mapa &mapa, QByteArrayView b, Fazer fazer)
 {
     // A list of unique texts (free descriptions) would only fill the table: it stops growing.
     constexpr size_t Limite = 4096;
+    const std::string_view chave(b.data(), size_t(b.size()));
+    if (const auto i = mapa.find(chave); i != mapa.end())
+        return i->second;
+    QString t = fazer(b);
+    if (mapa.size() < Limite)
+        mapa.emplace(std::string(chave), t);
+    return t;
+}
+
+QString TextosRepetidos::texto(QByteArrayView b)
+{
     if (b.isNull())
         return QString();
-    const std::string_view chave(b.data(), size_t(b.size()));
-    if (const auto i = m_textos.find(chave); i != m_textos.end())
-        return i->second;
-    QString t = QString::fromUtf8(b);
-    if (m_textos.size() < Limite)
-        m_textos.emplace(std::string(chave), t);
-    return t;
+    return repetido(m_textos, b, [](QByteArrayView v) { return QString::fromUtf8(v); });
+}
+
+QString TextosRepetidos::data(QByteArrayView b)
+{
+    if (b.isNull())
+        return dataMostrada(b);
+    return repetido(m_datas, b, dataMostrada);
+}
+
+QString TextosRepetidos::comEspaco(QByteArrayView b)
+{
+    if (b.isNull())
+        return finvora::comEspaco(b);
+    return repetido(m_comEspaco, b, [](QByteArrayView v) { return finvora::comEspaco(v); });
 }
 
 LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRepetidos *repetidos)
 {
     const auto repetido = [repetidos](QByteArrayView b) { return repetidos ? repetidos->texto(b) : textoDe(b); };
+    const auto data = [repetidos](QByteArrayView b) { return repetidos ? repetidos->data(b) : dataMostrada(b); };
+    const auto espaco = [repetidos](QByteArrayView b) { return repetidos ? repetidos->comEspaco(b) : comEspaco(b); };
     const std::optional<Dinheiro> v = lerValor(c.valor), pg = lerValor(c.pago);
     totais.somar(v, pg, std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente");
     QString restante;
@@ -375,17 +398,17 @@ LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRep
     LinhaLista l;
     l.textos.reserve(12);
     l.textos.append(c.codigo);
-    l.textos.append(dataMostrada(c.data));
+    l.textos.append(data(c.data));
     l.textos.append(repetido(c.descricao));
-    l.textos.append(comEspaco(c.documento));
+    l.textos.append(espaco(c.documento));
     l.textos.append(repetido(c.parte));
-    l.textos.append(dataMostrada(c.vencimento));
+    l.textos.append(data(c.vencimento));
     l.textos.append(celulaValorDe(c.moeda, v, c.valor));
     l.textos.append(celulaValorDe(c.moeda, pg, c.pago));
     l.textos.append(std::move(restante));
     l.textos.append(repetido(c.estatus));
     l.textos.append(repetido(c.origem));
-    l.textos.append(comEspaco(c.informacoes));
+    l.textos.append(espaco(c.informacoes));
     l.chave = c.codigo;
     return l;
 }

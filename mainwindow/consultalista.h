@@ -54,6 +54,10 @@ struct ConsultaLista
 {
     QString sql;
     QVariantList valores;
+    /// The same rows without the ORDER BY, for a loader that orders them itself: by the bytes of
+    /// the field CamposLancamento[campoOrdem] as BINARY orders them, then by código.
+    QString semOrdem;
+    int campoOrdem = 1;
 };
 
 /// The columns read for a list row, in the order the loader reads them.
@@ -109,6 +113,10 @@ class TextosRepetidos
 public:
     /// The field as text (NULL is a null text), shared with the earlier rows that held it.
     QString texto(QByteArrayView bytes);
+    /// The same for a stored date as the list shows it ("dd/mm/yyyy").
+    QString data(QByteArrayView bytes);
+    /// The same for a field shown with one space after it.
+    QString comEspaco(QByteArrayView bytes);
 
 private:
     struct Hash
@@ -116,7 +124,9 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
+    using Mapa = std::unordered_map<std::string, QString, Hash, std::equal_to<>>;
+    template <class Fazer> static QString repetido(Mapa &mapa, QByteArrayView b, Fazer fazer);
+    Mapa m_textos, m_datas, m_comEspaco;
 };
 
 /// The same cells as linhaDaLista for the same texts, and the row added to `totais` as
