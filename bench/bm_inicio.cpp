@@ -69,32 +69,12 @@ void BM_Inicio(benchmark::State &state)
     state.counters["mensagens"] = l.interacao.mensagens;
 }
 
-/// The floor of every read: a new connection with the program's key (as each window's work
-/// opens one) and "SELECT * FROM pagar" through the engine's own C calls, every column of every
-/// row taken as text.
-qint64 lerPiso(const QString &arquivo)
-{
-    auto c = Conexao::abrirArquivo(arquivo, ChaveBanco::doPrograma());
-    sqlite3 *db = c->handle();
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM pagar", -1, &st, nullptr);
-    const int n = sqlite3_column_count(st);
-    qint64 bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int i = 0; i < n; ++i) {
-            benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            bytes += sqlite3_column_bytes(st, i);
-        }
-    sqlite3_finalize(st);
-    return bytes;
-}
-
 void BM_PisoSQLite(benchmark::State &state)
 {
     LivroInicio &l = livro(int(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state)
-        bytes = lerPiso(l.arquivo());
+        bytes = apoiobench::lerPiso(l.arquivo());
     state.counters["bytes"] = double(bytes);
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/indicesfiltros.h"
 #include "mainwindow/frmprincipal.h"
 #include "mainwindow/persistenciafiltros.h"
 #include "platform/bd.h"
@@ -96,10 +97,57 @@ private:
     qint64 m_contador = 0;
 };
 
+/// The same values found through the column's index, two seeks per value: the next group of
+/// equal values after the last one, then the group's row stored last. Nothing when the index is
+/// missing or a value cannot be sought again as it reads (not text, or not valid UTF-8).
+std::optional<QStringList> distintosPeloIndice(const std::shared_ptr<Conexao> &conexao, const IndiceFiltro &indice)
+{
+    const QString c = QLatin1String(indice.coluna);
+    const QString de = QLatin1String(indice.tabela) + u" INDEXED BY "_s + QLatin1String(indice.nome);
+    try {
+        Leitor primeiro(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" IS NOT NULL ORDER BY "_s + c
+                                     + u" LIMIT 1"_s);
+        Leitor ultimo(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" = ? ORDER BY rowid DESC LIMIT 1"_s);
+        Leitor seguinte(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" > ? ORDER BY "_s + c
+                                     + u" LIMIT 1"_s);
+        QStringList r;
+        const auto valido = [](const Leitor &l, QString &texto) {
+            if (!l.ehTexto(0))
+                return false;
+            const QByteArrayView b = l.utf8(0);
+            texto = QString::fromUtf8(b);
+            return texto.toUtf8() == b;
+        };
+        if (!primeiro.proxima())
+            return r;
+        QString atual;
+        if (!valido(primeiro, atual))
+            return std::nullopt;
+        for (;;) {
+            ultimo.religar({atual});
+            QString mostrado;
+            if (!ultimo.proxima() || !valido(ultimo, mostrado))
+                return std::nullopt;
+            r << mostrado;
+            seguinte.religar({atual});
+            if (!seguinte.proxima())
+                return r;
+            QString proximo;
+            if (!valido(seguinte, proximo) || compararTexto(proximo, atual) <= 0)
+                return std::nullopt;
+            atual = proximo;
+        }
+    } catch (const ErroBD &) {
+        return std::nullopt;  // no such index: a file that could not get it
+    }
+}
+
 QStringList distintosPeloMotor(const std::shared_ptr<Conexao> &conexao, const QString &coluna, const QString &tabela)
 {
     QStringList valores;
-    Leitor l(conexao, u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" order by "_s + coluna + u" ASC"_s);
+    // Not by an index: the engine would then keep another of the values equal under the collation.
+    Leitor l(conexao, u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" NOT INDEXED order by "_s + coluna
+                          + u" ASC"_s);
     while (l.proxima())
         if (!l.nulo(0))
             valores << l.texto(0);
@@ -120,8 +168,14 @@ void frmprincipal::dadosLista(Lado lado)
                                                       {PapelFiltro::Banco, u"origem"_s}};
     constexpr int N = int(std::size(caixas));
     std::optional<QStringList> valores[N];
-    // One pass over the table for the three boxes.
-    try {
+    bool todos = true;
+    for (int i = 0; i < N; ++i) {
+        if (const IndiceFiltro *indice = indiceFiltro(tabela, caixas[i].second); indice && estado.conexao->aberta())
+            valores[i] = distintosPeloIndice(estado.conexao, *indice);
+        todos = todos && valores[i].has_value();
+    }
+    // Without the indexes, one pass over the table for the three boxes.
+    if (!todos) try {
         ValoresDistintos distintos[N];
         bool soTexto[N] = {true, true, true};
         Leitor l(estado.conexao, u"SELECT "_s + caixas[0].second + u", "_s + caixas[1].second + u", "_s
@@ -136,7 +190,7 @@ void frmprincipal::dadosLista(Lado lado)
                     soTexto[i] = false;
             }
         for (int i = 0; i < N; ++i)
-            if (soTexto[i])
+            if (soTexto[i] && !valores[i])
                 valores[i] = distintos[i].emOrdem();
     } catch (const ErroBD &) {
         // Each box then asks on its own below.

@@ -396,6 +396,12 @@ QVariant Conexao::escalar(const QString &sql, const Valores &valores)
     return valorColuna(c.st, 0);
 }
 
+void Conexao::definirEspera(int milissegundos)
+{
+    exigirAberta();
+    sqlite3_busy_timeout(m_db, milissegundos);
+}
+
 qint64 Conexao::ultimoRowid() const
 {
     exigirAberta();
@@ -470,6 +476,15 @@ bool Leitor::proxima()
     if (!m_conexao->aberta())
         throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
     return passo(m_conexao->handle(), m_st);
+}
+
+void Leitor::religar(const Valores &valores)
+{
+    if (!m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+    ligar(m_conexao->handle(), m_st, valores);
 }
 
 int Leitor::numColunas() const

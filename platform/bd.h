@@ -95,6 +95,8 @@ public:
 
     /// The raw handle, for the layer's own use.
     sqlite3 *handle() const { return m_db; }
+    /// How long a statement waits for a file another connection holds (5 s when opened).
+    void definirEspera(int milissegundos);
 
     /// Closes every connection of this process that is open, those kept alive by recordsets
     /// included (before a backup copies or a restore replaces the file). Their recordsets keep
@@ -138,6 +140,8 @@ public:
 
     /// Steps to the next row; false after the last. Throws ErroBD.
     bool proxima();
+    /// Runs the statement again from the start with other values. Throws ErroBD.
+    void religar(const Valores &valores);
     int numColunas() const;
     QString nomeColuna(int i) const;
     /// The place of a column by name (letter case ignored), -1 when there is none.

@@ -5,6 +5,7 @@
 #include "bancoteste.h"
 #include "principalteste.h"
 #include "foundation/conectarbd.h"
+#include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/frmprincipal.h"
 #include "platform/bd.h"
@@ -30,7 +31,7 @@ QStringList distintosDoMotor(Contexto &ctx, const QString &coluna, const QString
 {
     ConectarBD(ctx);
     Recordset rs;
-    rs.Open(u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" order by "_s + coluna + u" ASC"_s,
+    rs.Open(u"SELECT DISTINCT "_s + coluna + u" FROM "_s + tabela + u" NOT INDEXED order by "_s + coluna + u" ASC"_s,
             ctx.estado->conexao);
     QStringList r;
     for (; !rs.eof(); rs.MoveNext())
@@ -41,7 +42,12 @@ QStringList distintosDoMotor(Contexto &ctx, const QString &coluna, const QString
 
 } // namespace
 
-TEST(FiltrosPrincipal, MesmosItensNaMesmaOrdemQueOMotor)
+class FiltrosPrincipal : public ::testing::TestWithParam<bool>
+{
+};
+
+/// With the filter indexes (a file made now) and without them (the pass over the entries).
+TEST_P(FiltrosPrincipal, MesmosItensNaMesmaOrdemQueOMotor)
 {
     Ambiente amb;
     opcoes::ExibirDica.gravar(amb.config, u"0"_s);
@@ -83,6 +89,21 @@ TEST(FiltrosPrincipal, MesmosItensNaMesmaOrdemQueOMotor)
         t.confirmar();
     }
 
+    // A file made before the indexes, held by another program while the window loads: it opens
+    // as it is, the boxes read the entries, and nothing is said.
+    std::shared_ptr<Conexao> outro;
+    if (!GetParam()) {
+        for (const IndiceFiltro &i : IndicesFiltros)
+            c.Execute(u"DROP INDEX "_s + QLatin1String(i.nome));
+        outro = Conexao::abrirArquivo(caminhoBancoDados(amb.ctx), ChaveBanco::doPrograma());
+        outro->BeginTrans();
+    }
+    const auto indices = [&amb] {
+        return amb.ctx.estado->conexao
+            ->escalar(u"SELECT count(*) FROM sqlite_master WHERE name IN ('pagar_fornecedor', 'receber_origem')"_s)
+            .toInt();
+    };
+
     frmprincipal *p = carregarPrincipal(amb.ctx);
     for (Lado lado : {Lado::Pagar, Lado::Receber}) {
         const bool pagar = lado == Lado::Pagar;
@@ -98,4 +119,20 @@ TEST(FiltrosPrincipal, MesmosItensNaMesmaOrdemQueOMotor)
     EXPECT_TRUE(itens(p->cbofornecedor).contains(u"bob"_s));
     EXPECT_FALSE(itens(p->cbofornecedor).contains(u"Bob"_s));
     EXPECT_TRUE(itens(p->cbocentrocusto).contains(u"42"_s));
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    EXPECT_EQ(indices(), GetParam() ? 2 : 0);
+    if (outro) {
+        // Let go, the next connection gives the file its indexes, with the same items and rows.
+        outro->RollbackTrans();
+        const QStringList antes = itens(p->cbocliente);
+        const int linhas = p->lstpagar->numLinhas();
+        p->dadosreceber();
+        EXPECT_EQ(indices(), 2);
+        EXPECT_EQ(itens(p->cbocliente), antes);
+        p->CarregarContasPagar();
+        EXPECT_EQ(p->lstpagar->numLinhas(), linhas);
+        EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ComESemIndices, FiltrosPrincipal, ::testing::Bool());
