@@ -107,9 +107,12 @@ std::optional<QStringList> distintosPeloIndice(const std::shared_ptr<Conexao> &c
     try {
         Leitor primeiro(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" IS NOT NULL ORDER BY "_s + c
                                      + u" LIMIT 1"_s);
-        Leitor ultimo(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" = ? ORDER BY rowid DESC LIMIT 1"_s);
+        // Prepared once with a value in place, then run again for each value.
+        Leitor ultimo(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" = ? ORDER BY rowid DESC LIMIT 1"_s,
+                      {QString()});
         Leitor seguinte(conexao, u"SELECT "_s + c + u" FROM "_s + de + u" WHERE "_s + c + u" > ? ORDER BY "_s + c
-                                     + u" LIMIT 1"_s);
+                                     + u" LIMIT 1"_s,
+                        {QString()});
         QStringList r;
         const auto valido = [](const Leitor &l, QString &texto) {
             if (!l.ehTexto(0))
