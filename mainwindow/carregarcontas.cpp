@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <algorithm>
 #include <iterator>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <limits>
 #include <optional>
 #include <string>
@@ -155,6 +158,11 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     if (!lista)
         return 0;
     lista->preencher(std::move(ordenadas));
+#ifdef __GLIBC__
+    // The read's pages, keys and first row order are freed: give that memory back to the system
+    // instead of keeping it beside the rows the list holds.
+    malloc_trim(0);
+#endif
     QCoreApplication::processEvents();
     progresso.concluir();
     if (!lista)

@@ -302,11 +302,11 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         Comando j;
         preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
         while (passo(db, j.st)) {}
-        // A page cache that holds a whole large list (up to 64 MiB, taken only as pages are
-        // read): a load read in index order then decrypts each page once, and the sort of a
-        // large ORDER BY stays in memory instead of spilling to temporary files.
+        // The lists read their tables once, in stored order, and the filter boxes seek in small
+        // indexes: a page cache of 8 MiB (taken only as pages are read) serves them, and a large
+        // ORDER BY that outgrows it sorts through a temporary file.
         Comando cache;
-        preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
+        preparar(db, QStringLiteral("PRAGMA cache_size = -8192"), cache);
         while (passo(db, cache.st)) {}
     } catch (const ErroBD &e) {
         sqlite3_close(db);
