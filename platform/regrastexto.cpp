@@ -595,12 +595,15 @@ int compararUtf8(QByteArrayView a, QByteArrayView b)
     const auto *x = reinterpret_cast<const unsigned char *>(a.data());
     const auto *y = reinterpret_cast<const unsigned char *>(b.data());
     const qsizetype na = a.size(), nb = b.size();
-    // ASCII letters decide alone: while both texts are ASCII, the first letters that differ
-    // (case folded) order them on the first level already.
+    // Over the bytes the texts share (ASCII letters in either case) both levels agree, each
+    // character giving the same keys in both; the first ASCII letters that differ there then
+    // decide on the first level already. Anything else goes on from the character it starts in.
     qsizetype i = 0;
     const qsizetype n = std::min(na, nb);
     for (; i < n; ++i) {
         const unsigned char u = x[i], v = y[i];
+        if (u == v)
+            continue;
         if ((u | v) >= 0x80)
             break;
         const unsigned char fu = minuscula(u), fv = minuscula(v);
@@ -620,7 +623,13 @@ int compararUtf8(QByteArrayView a, QByteArrayView b)
         if (soAscii)
             return na < nb ? -1 : 1;
     }
-    // The texts agree on their first i ASCII letters, case folded: both levels go on from there.
+    // Back to the first byte of the character the difference fell in: one both texts share.
+    const auto continuacao = [](const unsigned char *p, qsizetype tamanho, qsizetype k) {
+        return k < tamanho && (p[k] & 0xC0) == 0x80;
+    };
+    while (i > 0 && (continuacao(x, na, i) || continuacao(y, nb, i)))
+        --i;
+    // The texts agree on their first i bytes, letter case aside: both levels go on from there.
     const int r = compararFontes(FonteUtf8{x + i, x + na}, FonteUtf8{y + i, y + nb});
     if (r != Ruim)
         return r;

@@ -166,13 +166,20 @@ TEST(RegrasTexto, BytesInvalidosNaoQuebramEOrdenamSempreIgual)
     std::uniform_int_distribution<int> byte(0, 255), tamanho(0, 8);
     std::vector<QByteArray> textos = {QByteArray("\xC3"), QByteArray("\xC3\x28"), QByteArray("\xED\xA0\x80"),
                                       QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80"), QByteArray("a\xFF"),
-                                      QByteArray("\xEF\xBB\xBF" "abc"), QByteArray("\xE2\x82"), QByteArray("\x80")};
+                                      QByteArray("\xEF\xBB\xBF" "abc"), QByteArray("\xE2\x82"), QByteArray("\x80"),
+                                      // shared beginnings that end inside a character, or in a broken one
+                                      QByteArray("\xC3" "a"), QByteArray("\xC3" "B"), QByteArray("\xC3\xA9"),
+                                      QByteArray("\xE2\x82" "a"), QByteArray("\xE2\x82\xAC"), QByteArray("Jo\xC3\xA3o"),
+                                      QByteArray("JO\xC3\x83O"), QByteArray("Jo\xC3\xA3" "b"), QByteArray("Jo\xC3")};
     for (int i = 0; i < 3000; ++i) {
         QByteArray b;
         for (int n = tamanho(g); n > 0; --n)
             b.append(char(byte(g) < 128 ? 'a' + byte(g) % 3 : byte(g)));
         textos.push_back(b);
     }
+    for (size_t i = 0; i < 21; ++i)
+        for (size_t j = 0; j < 21; ++j)
+            conferirPar(textos[i], textos[j]);
     for (size_t i = 0; i + 1 < textos.size(); ++i) {
         conferirPar(textos[i], textos[i + 1]);
         conferirPar(textos[i], textos[i]);
