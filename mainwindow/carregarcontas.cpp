@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <future>
+#include <memory>
 #include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,14 +38,33 @@ QString textoProgressoCarga()
 namespace {
 
 /// Where a row goes in the order of the list's ORDER BY: the date column as BINARY orders it
-/// (NULL, then numbers, then text by its bytes, then blobs), then the código.
+/// (NULL, then numbers, then text by its bytes, then blobs), then the código. A stored date
+/// fits in place; a longer text keeps its bytes beside.
 struct ChaveOrdem
 {
+    static constexpr int EmLugar = 15;
     quint8 classe = 0;  // 0 NULL, 1 number, 2 text, 3 blob
+    quint8 tamanho = 0;  // bytes in `curta`; EmLugar + 1: the bytes are in `longa`
+    char curta[EmLugar] = {};
     double numero = 0;
-    std::string bytes;  // a stored date fits in place, without an allocation
     qint64 codigo = 0;
+    std::shared_ptr<const std::string> longa;
 
+    void definirBytes(QByteArrayView b)
+    {
+        if (b.size() <= EmLugar) {
+            tamanho = quint8(b.size());
+            if (b.size())
+                std::memcpy(curta, b.data(), size_t(b.size()));
+        } else {
+            tamanho = EmLugar + 1;
+            longa = std::make_shared<const std::string>(b.data(), size_t(b.size()));
+        }
+    }
+    std::string_view bytes() const
+    {
+        return tamanho <= EmLugar ? std::string_view(curta, tamanho) : std::string_view(*longa);
+    }
     bool operator<(const ChaveOrdem &o) const
     {
         if (classe != o.classe)
@@ -49,11 +72,55 @@ struct ChaveOrdem
         if (classe == 1 && numero != o.numero)
             return numero < o.numero;
         if (classe >= 2)
-            if (const int r = bytes.compare(o.bytes); r != 0)
+            if (const int r = bytes().compare(o.bytes()); r != 0)
                 return r < 0;
         return codigo < o.codigo;
     }
 };
+
+constexpr int NumCampos = int(std::size(CamposLancamento));
+
+/// Rows read but not yet made into list rows: their fields' bytes one after another.
+struct BlocoLido
+{
+    std::vector<char> bytes;
+    std::vector<qint32> inicio;  // NumCampos per row: where the field starts in bytes, -1 for NULL
+    std::vector<qint32> tamanho;
+    int linhas = 0;
+};
+
+struct BlocoPronto
+{
+    std::vector<LinhaLista> linhas;
+    TotaisLista totais;
+};
+
+/// Makes the list rows of a block, on a thread of its own while the next rows are read.
+BlocoPronto montarBloco(const BlocoLido &b)
+{
+    BlocoPronto r;
+    r.linhas.reserve(size_t(b.linhas));
+    TextosRepetidos repetidos;
+    CamposLinhaUtf8 c;
+    QByteArrayView *campos[] = {nullptr,        &c.data,  &c.descricao, &c.documento, &c.parte,  &c.vencimento,
+                                &c.valor,       &c.pago,  &c.moeda,     &c.estatus,   &c.origem, &c.informacoes};
+    for (int l = 0; l < b.linhas; ++l) {
+        const size_t base = size_t(l) * NumCampos;
+        const auto campo = [&](int i) -> QByteArrayView {
+            const qint32 inicio = b.inicio[base + size_t(i)];
+            if (inicio < 0)
+                return {};
+            const qint32 n = b.tamanho[base + size_t(i)];
+            return n ? QByteArrayView(b.bytes.data() + inicio, n) : QByteArrayView("", 0);
+        };
+        const QByteArrayView codigo = campo(0);
+        c.codigo = codigo.isNull() ? QString() : QString::fromLatin1(codigo);
+        for (int i = 1; i < NumCampos; ++i)
+            *campos[i] = campo(i);
+        r.linhas.push_back(linhaDaLista(c, r.totais, &repetidos));
+    }
+    return r;
+}
 
 } // namespace
 
@@ -72,8 +139,11 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     ConectarBD(ctx);
     (pagar ? estado.rspagar : estado.rsreceber) = std::make_shared<Recordset>();
 
-    // The rows come in stored order, each made into its list row as it is read, so no copy of
-    // them is held on the side; they are put in the order of the statement's ORDER BY after.
+    // The rows come in stored order and are made into list rows block by block on other
+    // threads while the next ones are read; each block's copy of the fields goes as soon as its
+    // rows are made. They are put in the order of the statement's ORDER BY after.
+    constexpr int LinhasPorBloco = 8192;
+    std::vector<std::future<BlocoPronto>> blocos;
     std::vector<LinhaLista> linhas;
     std::vector<ChaveOrdem> chaves;
     TotaisLista totais;
@@ -82,52 +152,72 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
         // Nothing yields while the statement runs: a read left open would hold off the writes
         // of whatever the user does meanwhile.
         if (l.proxima()) {
-            int k[std::size(CamposLancamento)];
-            for (size_t i = 0; i < std::size(CamposLancamento); ++i)
+            int k[NumCampos];
+            for (int i = 0; i < NumCampos; ++i)
                 k[i] = l.indiceColuna(QString::fromLatin1(CamposLancamento[i]));
             const int colunaOrdem = k[consulta.campoOrdem];
-            CamposLinhaUtf8 c;
-            TextosRepetidos repetidos;
+            const auto novoBloco = [] {
+                auto b = std::make_shared<BlocoLido>();
+                b->bytes.reserve(size_t(LinhasPorBloco) * 160);
+                b->inicio.reserve(size_t(LinhasPorBloco) * NumCampos);
+                b->tamanho.reserve(size_t(LinhasPorBloco) * NumCampos);
+                return b;
+            };
+            auto bloco = novoBloco();
+            const auto despachar = [&blocos](std::shared_ptr<BlocoLido> b) {
+                blocos.push_back(std::async(std::launch::async, [b] { return montarBloco(*b); }));
+            };
             do {
-                const qint64 codigo = l.inteiro(k[0]);
-                c.codigo = QString::fromLatin1(l.utf8(k[0]));
-                c.data = l.utf8(k[1]);
-                c.descricao = l.utf8(k[2]);
-                c.documento = l.utf8(k[3]);
-                c.parte = l.utf8(k[4]);
-                c.vencimento = l.utf8(k[5]);
-                c.valor = l.utf8(k[6]);
-                c.pago = l.utf8(k[7]);
-                c.moeda = l.utf8(k[8]);
-                c.estatus = l.utf8(k[9]);
-                c.origem = l.utf8(k[10]);
-                c.informacoes = l.utf8(k[11]);
+                BlocoLido &b = *bloco;
+                for (int i = 0; i < NumCampos; ++i) {
+                    const QByteArrayView v = l.utf8(k[i]);
+                    b.inicio.push_back(v.isNull() ? -1 : qint32(b.bytes.size()));
+                    b.tamanho.push_back(qint32(v.size()));
+                    b.bytes.insert(b.bytes.end(), v.begin(), v.end());
+                }
+                ++b.linhas;
                 ChaveOrdem chave;
-                chave.codigo = codigo;
+                chave.codigo = l.inteiro(k[0]);
                 if (l.nulo(colunaOrdem)) {
                     chave.classe = 0;
                 } else if (l.ehTexto(colunaOrdem)) {
                     chave.classe = 2;
-                    const QByteArrayView b = colunaOrdem == k[1] ? c.data : c.vencimento;
-                    chave.bytes.assign(b.data(), size_t(b.size()));
+                    chave.definirBytes(l.utf8(colunaOrdem));
                 } else {
                     const QVariant v = l.valor(colunaOrdem);
                     if (v.typeId() == QMetaType::QByteArray) {
                         chave.classe = 3;
-                        const QByteArray b = v.toByteArray();
-                        chave.bytes.assign(b.constData(), size_t(b.size()));
+                        chave.definirBytes(v.toByteArray());
                     } else {
                         chave.classe = 1;
                         chave.numero = v.toDouble();
                     }
                 }
-                linhas.push_back(linhaDaLista(c, totais, &repetidos));
                 chaves.push_back(std::move(chave));
+                if (b.linhas == LinhasPorBloco) {
+                    despachar(std::move(bloco));
+                    bloco = novoBloco();
+                }
             } while (l.proxima());
+            if (bloco->linhas > 0)
+                despachar(std::move(bloco));
+        }
+        linhas.reserve(chaves.size());
+        for (std::future<BlocoPronto> &f : blocos) {
+            BlocoPronto b = f.get();
+            std::move(b.linhas.begin(), b.linhas.end(), std::back_inserter(linhas));
+            totais.linhas += b.totais.linhas;
+            totais.total += b.totais.total;
+            totais.pago += b.totais.pago;
+            totais.pendente += b.totais.pendente;
         }
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
+        for (std::future<BlocoPronto> &f : blocos)
+            if (f.valid())
+                f.wait();
         linhas.clear();
+        chaves.clear();
         totais = TotaisLista();
     }
     (pagar ? estado.rspagar : estado.rsreceber)->Close();
