@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
+#include <deque>
 #include <cstring>
 #include <string_view>
 #include <future>
@@ -143,10 +144,19 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     // threads while the next ones are read; each block's copy of the fields goes as soon as its
     // rows are made. They are put in the order of the statement's ORDER BY after.
     constexpr int LinhasPorBloco = 8192;
-    std::vector<std::future<BlocoPronto>> blocos;
+    constexpr size_t BlocosEmCurso = 4;
+    std::deque<std::future<BlocoPronto>> blocos;
     std::vector<LinhaLista> linhas;
     std::vector<ChaveOrdem> chaves;
     TotaisLista totais;
+    const auto juntar = [&linhas, &totais](std::future<BlocoPronto> &f) {
+        BlocoPronto b = f.get();
+        std::move(b.linhas.begin(), b.linhas.end(), std::back_inserter(linhas));
+        totais.linhas += b.totais.linhas;
+        totais.total += b.totais.total;
+        totais.pago += b.totais.pago;
+        totais.pendente += b.totais.pendente;
+    };
     try {
         Leitor l(estado.conexao, consulta.semOrdem, consulta.valores);
         // Nothing yields while the statement runs: a read left open would hold off the writes
@@ -164,7 +174,12 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
                 return b;
             };
             auto bloco = novoBloco();
-            const auto despachar = [&blocos](std::shared_ptr<BlocoLido> b) {
+            const auto despachar = [&](std::shared_ptr<BlocoLido> b) {
+                // A few blocks at a time: the copies of read fields never pile up.
+                if (blocos.size() >= BlocosEmCurso) {
+                    juntar(blocos.front());
+                    blocos.pop_front();
+                }
                 blocos.push_back(std::async(std::launch::async, [b] { return montarBloco(*b); }));
             };
             do {
@@ -202,15 +217,9 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
             if (bloco->linhas > 0)
                 despachar(std::move(bloco));
         }
-        linhas.reserve(chaves.size());
-        for (std::future<BlocoPronto> &f : blocos) {
-            BlocoPronto b = f.get();
-            std::move(b.linhas.begin(), b.linhas.end(), std::back_inserter(linhas));
-            totais.linhas += b.totais.linhas;
-            totais.total += b.totais.total;
-            totais.pago += b.totais.pago;
-            totais.pendente += b.totais.pendente;
-        }
+        for (std::future<BlocoPronto> &f : blocos)
+            juntar(f);
+        blocos.clear();
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
         for (std::future<BlocoPronto> &f : blocos)
