@@ -12,6 +12,11 @@
 
 namespace finvora::apoiobench {
 
+/// The floor of every read: a new connection with the program's key (as each window's work
+/// opens one) and "SELECT * FROM pagar" through the engine's own C calls, every column of every
+/// row taken as text. Returns the bytes read.
+qint64 lerPiso(const QString &arquivo);
+
 /// Makes the one application object the benchmarks share, on the offscreen platform, unless one
 /// exists. Says whether it is a QApplication: widgets cannot live under a QCoreApplication that a
 /// benchmark without windows made first.

@@ -76,23 +76,25 @@ FiltrosLista umMesUmFornecedor(Contexto &ctx)
     return f;
 }
 
-/// The floor: the payables rows of the unfiltered list read through the database layer (the
-/// loader's own statement), every column of every row taken as text once, by place.
-int leituraCrua(Contexto &ctx)
+/// The payables read through the database layer as the floor reads them through the engine's
+/// own calls (BM_PisoSQLite): the connection renewed as every window's work renews it, then
+/// "SELECT * FROM pagar", every column of every row taken as text.
+int leituraCrua(Contexto &ctx, qint64 *bytes = nullptr)
 {
-    const ConsultaLista q = montarConsulta(Lado::Pagar, todos(), ctx.relogio.hoje());
     ConectarBD(ctx);
-    Recordset rs;
-    rs.Open(q.sql, ctx.estado->conexao, q.valores);
-    int k[std::size(CamposLancamento)];
-    for (size_t i = 0; i < std::size(CamposLancamento); ++i)
-        k[i] = rs.indiceCampo(QString::fromLatin1(CamposLancamento[i]));
-    qsizetype caracteres = 0;
-    for (; !rs.eof(); rs.MoveNext())
-        for (int i : k)
-            caracteres += rs.textoNa(i).size();
-    benchmark::DoNotOptimize(caracteres);
-    return rs.RecordCount();
+    Leitor l(ctx.estado->conexao, u"SELECT * FROM pagar"_s);
+    const int n = l.numColunas();
+    qint64 soma = 0;
+    int linhas = 0;
+    while (l.proxima()) {
+        for (int i = 0; i < n; ++i)
+            soma += l.utf8(i).size();
+        ++linhas;
+    }
+    benchmark::DoNotOptimize(soma);
+    if (bytes)
+        *bytes = soma;
+    return linhas;
 }
 
 void BM_LeituraCrua(benchmark::State &state)
@@ -104,13 +106,14 @@ void BM_LeituraCrua(benchmark::State &state)
     state.counters["linhas"] = linhas;
 }
 
-double segundosLeituraCrua(Contexto &ctx)
+/// The floor as BM_PisoSQLite takes it, best of three.
+double segundosPiso(Contexto &ctx)
 {
     double melhor = 1e9;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        leituraCrua(ctx);
+        apoiobench::lerPiso(caminhoBancoDados(ctx));
         melhor = std::min(melhor, t.nsecsElapsed() / 1e9);
     }
     return melhor;
@@ -121,7 +124,7 @@ void carregar(benchmark::State &state, bool filtrado)
     Livro &l = livro(int(state.range(0)));
     const FiltrosLista filtros = filtrado ? umMesUmFornecedor(l.ctx) : todos();
     // The floor is taken first, before the list holds any row.
-    const double cru = filtrado ? 0 : segundosLeituraCrua(l.ctx);
+    const double cru = filtrado ? 0 : segundosPiso(l.ctx);
     ListaView lista;
     for (const QString &titulo : {u"ID"_s, u"Data"_s, u"Descrição / Centro de custo"_s, u"Documento"_s,
                                   u"Fornecedor"_s, u"Venc."_s, u"Total"_s, u"Pago"_s, u"Restante"_s, u"Estatus"_s,
@@ -142,7 +145,7 @@ void carregar(benchmark::State &state, bool filtrado)
     }
     state.counters["linhas"] = linhas;
     if (!filtrado && vezes > 0) {
-        state.counters["leitura_crua_ms"] = cru * 1000;
+        state.counters["piso_ms"] = cru * 1000;
         state.counters["carga_ms"] = segundos / double(vezes) * 1000;
         state.counters["razao"] = segundos / double(vezes) / cru;
     }

@@ -165,21 +165,41 @@ QString celulaValorDe(QByteArrayView moeda, const std::optional<Dinheiro> &valor
 
 namespace finvora {
 
-QString TextosRepetidos::texto(QByteArrayView b)
+template <class Fazer>
+QString TextosRepetidos::repetido(Mapa &mapa, QByteArrayView b, Fazer fazer)
 {
     // A list of unique texts (free descriptions) would only fill the table: it stops growing.
     constexpr size_t Limite = 4096;
+    const std::string_view chave(b.data(), size_t(b.size()));
+    if (const auto i = mapa.find(chave); i != mapa.end())
+        return i->second;
+    QString t = fazer(b);
+    if (mapa.size() < Limite)
+        mapa.emplace(std::string(chave), t);
+    return t;
+}
+
+QString TextosRepetidos::texto(QByteArrayView b)
+{
     if (b.isNull())
         return QString();
-    const std::string_view chave(b.data(), size_t(b.size()));
-    if (const auto i = m_textos.find(chave); i != m_textos.end())
-        return i->second;
-    QString t = QString::fromUtf8(b);
     if (m_comEspaco)
-        t += QLatin1Char(' ');
-    if (m_textos.size() < Limite)
-        m_textos.emplace(std::string(chave), t);
-    return t;
+        return repetido(m_textos, b, [](QByteArrayView v) { return bytes::comEspaco(v); });
+    return repetido(m_textos, b, [](QByteArrayView v) { return QString::fromUtf8(v); });
+}
+
+QString TextosRepetidos::data(QByteArrayView b)
+{
+    if (b.isNull())
+        return bytes::dataMostrada(b);
+    return repetido(m_datas, b, [](QByteArrayView v) { return bytes::dataMostrada(v); });
+}
+
+QString TextosRepetidos::comEspaco(QByteArrayView b)
+{
+    if (b.isNull())
+        return bytes::comEspaco(b);
+    return repetido(m_espacados, b, [](QByteArrayView v) { return bytes::comEspaco(v); });
 }
 
 } // namespace finvora

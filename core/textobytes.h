@@ -46,6 +46,10 @@ public:
     explicit TextosRepetidos(bool comEspaco = false) : m_comEspaco(comEspaco) {}
     /// The field as text (NULL is a null text), shared with the earlier rows that held it.
     QString texto(QByteArrayView bytes);
+    /// The same for a stored date as a list shows it ("dd/mm/yyyy").
+    QString data(QByteArrayView bytes);
+    /// The same for a field shown with one space after it.
+    QString comEspaco(QByteArrayView bytes);
 
 private:
     struct Hash
@@ -53,7 +57,9 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_textos;
+    using Mapa = std::unordered_map<std::string, QString, Hash, std::equal_to<>>;
+    template <class Fazer> static QString repetido(Mapa &mapa, QByteArrayView b, Fazer fazer);
+    Mapa m_textos, m_datas, m_espacados;
     bool m_comEspaco = false;
 };
 

@@ -18,6 +18,9 @@ CREATE TABLE pagar (
 );
 CREATE INDEX pagar_data ON pagar (data);
 CREATE INDEX pagar_vencimento ON pagar (vencimento);
+CREATE INDEX pagar_descricao ON pagar (descricao);
+CREATE INDEX pagar_fornecedor ON pagar (fornecedor);
+CREATE INDEX pagar_origem ON pagar (origem);
 
 CREATE TABLE receber (
     "código"     INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -35,6 +38,9 @@ CREATE TABLE receber (
 );
 CREATE INDEX receber_data ON receber (data);
 CREATE INDEX receber_vencimento ON receber (vencimento);
+CREATE INDEX receber_descricao ON receber (descricao);
+CREATE INDEX receber_cliente ON receber (cliente);
+CREATE INDEX receber_origem ON receber (origem);
 
 CREATE TABLE banco (
     banco        TEXT COLLATE SEMCAIXA NOT NULL UNIQUE,

@@ -6,6 +6,7 @@
 
 #include "database/esquema.h"
 #include "foundation/contexto.h"
+#include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
 #include "platform/pastas.h"
@@ -56,6 +57,7 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
                 throw ErroBD(erro);
         }
         estado.conexao->Open(caminho, senha);
+        garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();
         ctx.interacao.mensagem(QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")

@@ -141,8 +141,9 @@ ConsultaLista montarConsulta(Lado lado, const FiltrosLista &f, const QDate &hoje
         sql += u" WHERE "_s + condicoes.join(u" AND "_s);
     // Stored dates are "yyyy/mm/dd" digits, whose byte order is their date order: sorting them
     // bytewise spares the text collation a call for every comparison of a large sort.
+    const QString semOrdem = sql;
     sql += u" ORDER BY "_s + coluna + u" COLLATE BINARY ASC, \"código\" ASC"_s;
-    return {sql, valores};
+    return {sql, valores, semOrdem, coluna == u"data"_s ? 1 : 5};
 }
 
 void TotaisLista::somar(const QString &valor, const QString &pagoTexto, const QString &estatus)
@@ -208,6 +209,8 @@ LinhaLista linhaDaLista(const CamposLinha &c)
 LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRepetidos *repetidos)
 {
     const auto repetido = [repetidos](QByteArrayView b) { return repetidos ? repetidos->texto(b) : textoDe(b); };
+    const auto data = [repetidos](QByteArrayView b) { return repetidos ? repetidos->data(b) : dataMostrada(b); };
+    const auto espaco = [repetidos](QByteArrayView b) { return repetidos ? repetidos->comEspaco(b) : comEspaco(b); };
     const std::optional<Dinheiro> v = lerValor(c.valor), pg = lerPago(c.pago);
     totais.somar(v, pg, std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente");
     QString restante;
@@ -219,17 +222,17 @@ LinhaLista linhaDaLista(const CamposLinhaUtf8 &c, TotaisLista &totais, TextosRep
     LinhaLista l;
     l.textos.reserve(12);
     l.textos.append(c.codigo);
-    l.textos.append(dataMostrada(c.data));
+    l.textos.append(data(c.data));
     l.textos.append(repetido(c.descricao));
-    l.textos.append(comEspaco(c.documento));
+    l.textos.append(espaco(c.documento));
     l.textos.append(repetido(c.parte));
-    l.textos.append(dataMostrada(c.vencimento));
+    l.textos.append(data(c.vencimento));
     l.textos.append(celulaValorDe(c.moeda, v, c.valor));
     l.textos.append(celulaValorDe(c.moeda, pg, c.pago));
     l.textos.append(std::move(restante));
     l.textos.append(repetido(c.estatus));
     l.textos.append(repetido(c.origem));
-    l.textos.append(comEspaco(c.informacoes));
+    l.textos.append(espaco(c.informacoes));
     l.chave = c.codigo;
     return l;
 }

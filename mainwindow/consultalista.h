@@ -55,6 +55,10 @@ struct ConsultaLista
 {
     QString sql;
     QVariantList valores;
+    /// The same rows without the ORDER BY, for a loader that orders them itself: by the bytes of
+    /// the field CamposLancamento[campoOrdem] as BINARY orders them, then by código.
+    QString semOrdem;
+    int campoOrdem = 1;
 };
 
 /// The columns read for a list row, in the order the loader reads them.

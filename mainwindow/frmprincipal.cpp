@@ -367,7 +367,11 @@ void frmprincipal::Form_Load()
     if (opcoes::ExibirPrincipal.ler(m_ctx.config) == u"1"_s) {
         CarregarContasPagar();
         dadospagar();
-        CarregarContasReceber();
+        // The receivables tab is not in sight: its list is read when the tab is first shown.
+        if (XTab->currentIndex() == abas::Receber)
+            CarregarContasReceber();
+        else
+            m_receberAdiada = true;
         dadosreceber();
         CarregarConfigSoft();
         QCoreApplication::processEvents();
@@ -472,7 +476,13 @@ void frmprincipal::XTab_Click()
         CarregarCaixasBancos();
         break;
     case abas::Pagar: dadospagar(); break;
-    case abas::Receber: dadosreceber(); break;
+    case abas::Receber:
+        if (m_receberAdiada) {
+            CarregarContasReceber();
+            CarregarConfigSoft();  // the stripes and colours the start gives a filled list
+        }
+        dadosreceber();
+        break;
     default: break;
     }
 }
@@ -505,6 +515,8 @@ void frmprincipal::sessaoEncerrando()
 
 void frmprincipal::carregarLista(Lado lado)
 {
+    if (lado == Lado::Receber)
+        m_receberAdiada = false;
     // A load asked for while one of the same list yields runs once after it, on the filters
     // the boxes show then.
     m_cargas[size_t(indice(lado))].executar(

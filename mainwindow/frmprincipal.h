@@ -148,6 +148,8 @@ private:
     bool m_voltaDeOutraJanela = false;
     bool m_fechando = false;
     bool m_centrada = false;
+    // The receivables list waits for its tab to be first shown: the start then reads one table.
+    bool m_receberAdiada = false;
     int m_ativacoes = 0;
 };
 

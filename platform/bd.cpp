@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/ini.h"
 #include "platform/pastas.h"
@@ -22,109 +23,6 @@ QString textoUtf8(const unsigned char *p, int n)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(p), n);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Text rules
-
-bool ascii(const QString &s)
-{
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Letters without their accents, for the first level of the order.
-QString semAcentos(const QString &s)
-{
-    const QString d = s.normalized(QString::NormalizationForm_D);
-    QString r;
-    r.reserve(d.size());
-    for (QChar c : d)
-        if (c.category() != QChar::Mark_NonSpacing)
-            r.append(c);
-    return r;
-}
-
-int sinal(int v)
-{
-    return v < 0 ? -1 : (v > 0 ? 1 : 0);
-}
-
-int compararAscii(const char *a, int na, const char *b, int nb)
-{
-    const int n = std::min(na, nb);
-    for (int i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = x - 'A' + 'a';
-        if (y >= 'A' && y <= 'Z')
-            y = y - 'A' + 'a';
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return na == nb ? 0 : (na < nb ? -1 : 1);
-}
-
-bool bytesAscii(const void *p, int n)
-{
-    const auto *b = static_cast<const unsigned char *>(p);
-    for (int i = 0; i < n; ++i)
-        if (b[i] >= 0x80)
-            return false;
-    return true;
-}
-
-int colacao(void *, int na, const void *a, int nb, const void *b)
-{
-    if (bytesAscii(a, na) && bytesAscii(b, nb))
-        return compararAscii(static_cast<const char *>(a), na, static_cast<const char *>(b), nb);
-    return compararTexto(QString::fromUtf8(static_cast<const char *>(a), na),
-                         QString::fromUtf8(static_cast<const char *>(b), nb));
-}
-
-QString argumentoTexto(sqlite3_value *v)
-{
-    return textoUtf8(sqlite3_value_text(v), sqlite3_value_bytes(v));
-}
-
-void funcaoLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    for (int i = 0; i < argc; ++i) {
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-    }
-    // SQLite passes the pattern first: "x LIKE y" is like(y, x).
-    const QString padrao = argumentoTexto(argv[0]);
-    const QString texto = argumentoTexto(argv[1]);
-    QChar escape;
-    if (argc == 3) {
-        const QString e = argumentoTexto(argv[2]);
-        if (e.size() != 1) {
-            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = e.at(0);
-    }
-    sqlite3_result_int(ctx, textoComo(texto, padrao, escape) ? 1 : 0);
-}
-
-void funcaoCaixa(sqlite3_context *ctx, int, sqlite3_value **argv, bool maiusculas)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const QString s = argumentoTexto(argv[0]);
-    const QByteArray r = (maiusculas ? s.toUpper() : s.toLower()).toUtf8();
-    sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
-}
-
-void funcaoUpper(sqlite3_context *c, int n, sqlite3_value **v) { funcaoCaixa(c, n, v, true); }
-void funcaoLower(sqlite3_context *c, int n, sqlite3_value **v) { funcaoCaixa(c, n, v, false); }
 
 // ---------------------------------------------------------------------------------------------
 // Errors in Portuguese
@@ -327,75 +225,6 @@ bool ErroBD::violacaoDeUnicidade() const
 
 // =============================================================================================
 
-int compararTexto(const QString &a, const QString &b)
-{
-    if (ascii(a) && ascii(b)) {
-        const int r = QString::compare(a, b, Qt::CaseInsensitive);
-        return sinal(r);
-    }
-    // Base letters first, so "ação" sorts beside "acao" and not after "z"; then the accents;
-    // letter case never counts.
-    const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
-    if (fa == fb)
-        return 0;
-    const int r = sinal(QString::compare(semAcentos(fa), semAcentos(fb), Qt::CaseSensitive));
-    if (r != 0)
-        return r;
-    return sinal(QString::compare(fa, fb, Qt::CaseSensitive));
-}
-
-bool textoComo(const QString &texto, const QString &padrao, QChar escape)
-{
-    // Compare code points with letter case folded.
-    const QList<uint> t = texto.toCaseFolded().toUcs4();
-    const QList<uint> p = padrao.toCaseFolded().toUcs4();
-    const uint esc = escape.isNull() ? 0xFFFFFFFFu : QString(escape).toCaseFolded().toUcs4().value(0);
-
-    qsizetype ti = 0, pi = 0;
-    qsizetype estrelaP = -1, estrelaT = 0;
-    while (ti < t.size()) {
-        if (pi < p.size()) {
-            const uint c = p[pi];
-            if (c == esc && pi + 1 < p.size()) {
-                if (p[pi + 1] == t[ti]) {
-                    pi += 2;
-                    ++ti;
-                    continue;
-                }
-            } else if (c == '%') {
-                estrelaP = pi++;
-                estrelaT = ti;
-                continue;
-            } else if (c == '_' || c == t[ti]) {
-                ++pi;
-                ++ti;
-                continue;
-            }
-        }
-        if (estrelaP < 0)
-            return false;
-        pi = estrelaP + 1;
-        ti = ++estrelaT;
-    }
-    while (pi < p.size() && p[pi] == '%')
-        ++pi;
-    return pi == p.size();
-}
-
-QString escaparLike(const QString &texto, QChar escape)
-{
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == escape)
-            r.append(escape);
-        r.append(c);
-    }
-    return r;
-}
-
-// =============================================================================================
-
 ChaveBanco ChaveBanco::derivar(const QByteArray &senha)
 {
     ChaveBanco k;
@@ -477,12 +306,7 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         if (rc != SQLITE_OK)
             throw ErroBD(QStringLiteral("Não foi possível aplicar a senha do banco de dados."), rc);
         sqlite3_busy_timeout(db, 5000);
-        const int texto = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-        if (sqlite3_create_collation(db, NomeColacao, SQLITE_UTF8, nullptr, colacao) != SQLITE_OK
-            || sqlite3_create_function(db, "like", 2, texto, nullptr, funcaoLike, nullptr, nullptr) != SQLITE_OK
-            || sqlite3_create_function(db, "like", 3, texto, nullptr, funcaoLike, nullptr, nullptr) != SQLITE_OK
-            || sqlite3_create_function(db, "upper", 1, texto, nullptr, funcaoUpper, nullptr, nullptr) != SQLITE_OK
-            || sqlite3_create_function(db, "lower", 1, texto, nullptr, funcaoLower, nullptr, nullptr) != SQLITE_OK)
+        if (registrarRegrasTexto(db) != SQLITE_OK)
             falhar(db, sqlite3_errcode(db));
         // A wrong key opens without complaint; the first read tells.
         Comando c;
@@ -492,11 +316,11 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         Comando j;
         preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
         while (passo(db, j.st)) {}
-        // A page cache that holds a whole large list (up to 64 MiB, taken only as pages are
-        // read): a load read in index order then decrypts each page once, and the sort of a
-        // large ORDER BY stays in memory instead of spilling to temporary files.
+        // The lists read their tables once, in stored order, and the filter boxes seek in small
+        // indexes: a page cache of 8 MiB (taken only as pages are read) serves them, and a large
+        // ORDER BY that outgrows it sorts through a temporary file.
         Comando cache;
-        preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
+        preparar(db, QStringLiteral("PRAGMA cache_size = -8192"), cache);
         while (passo(db, cache.st)) {}
     } catch (const ErroBD &e) {
         sqlite3_close(db);
@@ -586,6 +410,12 @@ QVariant Conexao::escalar(const QString &sql, const Valores &valores)
     return valorColuna(c.st, 0);
 }
 
+void Conexao::definirEspera(int milissegundos)
+{
+    exigirAberta();
+    sqlite3_busy_timeout(m_db, milissegundos);
+}
+
 qint64 Conexao::ultimoRowid() const
 {
     exigirAberta();
@@ -635,6 +465,92 @@ void Transacao::confirmar()
 {
     m_conexao.CommitTrans();
     m_ativa = false;
+}
+
+// =============================================================================================
+
+Leitor::Leitor(const std::shared_ptr<Conexao> &conexao, const QString &sql, const Valores &valores)
+    : m_conexao(conexao)
+{
+    if (!conexao || !conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    Comando c;
+    preparar(conexao->handle(), sql, c);
+    ligar(conexao->handle(), c.st, valores);
+    m_st = std::exchange(c.st, nullptr);
+}
+
+Leitor::~Leitor()
+{
+    sqlite3_finalize(m_st);
+}
+
+bool Leitor::proxima()
+{
+    if (!m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    return passo(m_conexao->handle(), m_st);
+}
+
+void Leitor::religar(const Valores &valores)
+{
+    if (!m_conexao->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+    ligar(m_conexao->handle(), m_st, valores);
+}
+
+int Leitor::numColunas() const
+{
+    return sqlite3_column_count(m_st);
+}
+
+QString Leitor::nomeColuna(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_st, i));
+}
+
+int Leitor::indiceColuna(const QString &nome) const
+{
+    for (int i = 0, n = numColunas(); i < n; ++i)
+        if (compararTexto(nomeColuna(i), nome) == 0)
+            return i;
+    return -1;
+}
+
+bool Leitor::nulo(int i) const
+{
+    return sqlite3_column_type(m_st, i) == SQLITE_NULL;
+}
+
+bool Leitor::ehTexto(int i) const
+{
+    return sqlite3_column_type(m_st, i) == SQLITE_TEXT;
+}
+
+QByteArrayView Leitor::utf8(int i) const
+{
+    if (sqlite3_column_type(m_st, i) == SQLITE_NULL)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
+    return QByteArrayView(p ? p : "", sqlite3_column_bytes(m_st, i));
+}
+
+qint64 Leitor::inteiro(int i) const
+{
+    return sqlite3_column_int64(m_st, i);
+}
+
+QVariant Leitor::valor(int i) const
+{
+    return valorColuna(m_st, i);
+}
+
+QString Leitor::texto(int i) const
+{
+    const QVariant v = valor(i);
+    return v.isNull() ? QString() : v.toString();
 }
 
 // =============================================================================================

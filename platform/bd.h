@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-struct sqlite3;
+#include "platform/regrastexto.h"
+
+struct sqlite3_stmt;
 
 namespace finvora {
 
@@ -93,6 +95,8 @@ public:
 
     /// The raw handle, for the layer's own use.
     sqlite3 *handle() const { return m_db; }
+    /// How long a statement waits for a file another connection holds (5 s when opened).
+    void definirEspera(int milissegundos);
 
     /// Closes every connection of this process that is open, those kept alive by recordsets
     /// included (before a backup copies or a restore replaces the file). Their recordsets keep
@@ -120,6 +124,42 @@ public:
 private:
     Conexao &m_conexao;
     bool m_ativa = true;
+};
+
+/// A forward-only read of one statement, a row at a time, straight from the engine: nothing is
+/// copied until asked for, so a large list or report holds its rows once, in its own form.
+/// Keeps its connection alive while it lives. The bytes of a field stay valid until the next row.
+class Leitor
+{
+public:
+    /// Prepares and binds; throws ErroBD (closed connection, bad SQL, wrong number of values).
+    Leitor(const std::shared_ptr<Conexao> &conexao, const QString &sql, const Valores &valores = {});
+    ~Leitor();
+    Leitor(const Leitor &) = delete;
+    Leitor &operator=(const Leitor &) = delete;
+
+    /// Steps to the next row; false after the last. Throws ErroBD.
+    bool proxima();
+    /// Runs the statement again from the start with other values. Throws ErroBD.
+    void religar(const Valores &valores);
+    int numColunas() const;
+    QString nomeColuna(int i) const;
+    /// The place of a column by name (letter case ignored), -1 when there is none.
+    int indiceColuna(const QString &nome) const;
+    bool nulo(int i) const;
+    /// Whether the field is stored as text (not a number, a blob or NULL).
+    bool ehTexto(int i) const;
+    /// The field as UTF-8 text (a number as the engine writes it); a null view for NULL.
+    QByteArrayView utf8(int i) const;
+    qint64 inteiro(int i) const;
+    /// The field as the recordsets give it.
+    QVariant valor(int i) const;
+    /// The field as text; NULL gives a null text.
+    QString texto(int i) const;
+
+private:
+    std::shared_ptr<Conexao> m_conexao;
+    sqlite3_stmt *m_st = nullptr;
 };
 
 /// How a recordset will be used: read only, or with rows that are then changed or appended.
@@ -223,16 +263,5 @@ private:
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_alterado;
 };
-
-/// The collation that every text column of the data file uses.
-inline constexpr char NomeColacao[] = "SEMCAIXA";
-
-/// The program's text comparison: Unicode letter case ignored, accents counted.
-/// <0, 0, >0 as a collation; equal exactly when the texts differ only in letter case.
-int compararTexto(const QString &a, const QString &b);
-/// LIKE with "%" and "_" (and an optional escape character), letter case ignored.
-bool textoComo(const QString &texto, const QString &padrao, QChar escape = QChar());
-/// Escapes "%", "_" and the escape character itself for a typed search (use with ESCAPE '\').
-QString escaparLike(const QString &texto, QChar escape = QLatin1Char('\\'));
 
 } // namespace finvora

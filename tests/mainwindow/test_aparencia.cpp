@@ -125,6 +125,7 @@ TEST_F(Aparencia, ListaVaziaGuardaAsListrasQueTinha)
     inserir(ctx, Lado::Receber, {});
     inserirConta(ctx, u"Caixa"_s, u"1,00"_s);
     frmprincipal *p = abrir();
+    p->XTab->setCurrentIndex(abas::Receber);  // its list is read when the tab is first shown
     EXPECT_FALSE(p->lstpagar->temListras());
     EXPECT_TRUE(p->lstreceber->temListras());
 

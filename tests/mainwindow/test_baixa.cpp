@@ -49,6 +49,9 @@ protected:
     frmprincipal *abrir()
     {
         p = carregarPrincipal(ctx);
+        // The receivables list is read when its tab is first shown.
+        if (lado() == Lado::Receber)
+            p->XTab->setCurrentIndex(abas::Receber);
         p->XTab->setCurrentIndex(abas::CaixaBanco);  // the accounts list filled once
         return p;
     }

@@ -20,6 +20,7 @@
 #include "foundation/frmcarregando.h"
 #include "foundation/frmlogin.h"
 #include "foundation/opcoes.h"
+#include "mainwindow/carregarcontas.h"
 #include "mainwindow/frmprincipal.h"
 #include "mainwindow/persistenciafiltros.h"
 #include "platform/bd.h"
@@ -75,7 +76,22 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
 
     frmprincipal *p = abrir();
     EXPECT_EQ(p->lstpagar->numLinhas(), 2);
+    // The receivables list, out of sight, is read when its tab is first shown; the same rows
+    // as a load of its own under the same filters.
+    EXPECT_EQ(p->lstreceber->numLinhas(), 0);
+    p->XTab->setCurrentIndex(abas::Receber);
     EXPECT_EQ(p->lstreceber->numLinhas(), 1);
+    {
+        ListaView outra;
+        outra.definirColunas(p->lstreceber->colunas());
+        QLabel rotulo;
+        CarregarContas(ctx, Lado::Receber, p->filtrosAtuais(Lado::Receber), outra, rotulo);
+        ASSERT_EQ(outra.numLinhas(), p->lstreceber->numLinhas());
+        for (int r = 0; r < outra.numLinhas(); ++r)
+            EXPECT_EQ(outra.linha(r).textos, p->lstreceber->linha(r).textos);
+        EXPECT_EQ(rotulo.text(), p->lblreceberest->text());
+    }
+    p->XTab->setCurrentIndex(abas::Pagar);
     EXPECT_EQ(p->lstcaixabanco->numLinhas(), 0);
     EXPECT_EQ(p->lblpagarest->text(),
               u"2 cadastros  -  Total de despesas: R$ 1.250,50  -  Total pago: R$ 250,50  -  Total pendente: R$ 1.000,00"_s);
@@ -141,6 +157,7 @@ TEST_F(FrmPrincipal, PagoVazioLeComoZero)
     EXPECT_EQ(p->lstpagar->texto(0, 8), u"R$ 300,00"_s);
     EXPECT_EQ(p->lblpagarest->text(),
               u"2 cadastros  -  Total de despesas: R$ 600,00  -  Total pago: R$ 0,00  -  Total pendente: R$ 550,00"_s);
+    p->XTab->setCurrentIndex(abas::Receber);  // the receivables list is read when first shown
     EXPECT_EQ(p->lstreceber->texto(0, 7), u"R$ 0,00"_s);
     EXPECT_EQ(p->lblreceberest->text(),
               u"1 cadastrados  -  Total de lucros: R$ 300,00  -  Total recebido: R$ 0,00  -  Total pendente: R$ 0,00"_s);
@@ -169,6 +186,7 @@ TEST_F(FrmPrincipal, ListasDesligadasNaoConsultamMasMostramOsFiltros)
 TEST_F(FrmPrincipal, RotuloVazioSemLinhas)
 {
     frmprincipal *p = abrir();
+    p->XTab->setCurrentIndex(abas::Receber);  // its list is read when the tab is first shown
     EXPECT_EQ(p->lblpagarest->text(), u"0 cadastros  -  Total de despesas: 0  -  Total pago: 0  -  Total pendente: 0"_s);
     EXPECT_EQ(p->lblreceberest->text(),
               u"0 cadastrados  -  Total de lucros: 0  -  Total recebido: 0  -  Total pendente: 0"_s);
@@ -242,6 +260,7 @@ TEST_F(FrmPrincipal, PeriodoDesconhecidoMostraTudo)
     inserir(ctx, Lado::Receber, {});
     opcoes::FiltroR.gravar(amb.config, u"Semana que vem"_s);
     frmprincipal *p = abrir();
+    p->XTab->setCurrentIndex(abas::Receber);
     EXPECT_EQ(p->cbofiltror->currentText(), u"Semana que vem"_s);
     EXPECT_EQ(p->lstreceber->numLinhas(), 1);
 }
@@ -384,10 +403,16 @@ TEST_F(FrmPrincipal, TrocaDeAbaRecarregaAsEscolhasEGravaColunas)
     inserir(ctx, Lado::Receber, Entrada{.parte = u"Novo Cliente"_s});
     p->XTab->setCurrentIndex(abas::Receber);
     EXPECT_EQ(p->cbocliente->findText(u"Novo Cliente"_s), 1);
-    EXPECT_EQ(p->lstreceber->numLinhas(), 0);  // the lists are not reloaded by a tab switch
+    // The receivables list waited for its tab: read now, it holds the new entry.
+    EXPECT_EQ(p->lstreceber->numLinhas(), 1);
     ASSERT_FALSE(QFile::exists(iniPagar()));
     p->XTab->setCurrentIndex(abas::CaixaBanco);
     EXPECT_TRUE(QFile::exists(iniPagar()));
+    // Later switches reload the choices only, never the lists.
+    inserir(ctx, Lado::Receber, Entrada{.parte = u"Outro Cliente"_s});
+    p->XTab->setCurrentIndex(abas::Receber);
+    EXPECT_EQ(p->cbocliente->findText(u"Outro Cliente"_s), 2);
+    EXPECT_EQ(p->lstreceber->numLinhas(), 1);
 }
 
 TEST_F(FrmPrincipal, FecharGravaAsColunasEEncerra)

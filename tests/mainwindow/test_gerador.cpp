@@ -114,6 +114,7 @@ TEST(Gerador, LivroGeradoAbreNaJanelaPrincipal)
 
     for (Lado lado : {Lado::Pagar, Lado::Receber}) {
         SCOPED_TRACE(lado == Lado::Pagar ? "pagar" : "receber");
+        p->XTab->setCurrentIndex(lado == Lado::Pagar ? abas::Pagar : abas::Receber);  // read when first shown
         Dinheiro total, pago, pendente;
         Recordset rs;
         rs.Open(u"SELECT valor, pago, estatus FROM "_s + (lado == Lado::Pagar ? u"pagar"_s : u"receber"_s),
