@@ -4,6 +4,7 @@
 #include "accounts/comandosextrato.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
+#include "mail/comandosemail.h"
 #include "mainwindow/frmprincipal.h"
 
 int main(int argc, char **argv)
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     finvora::registrarLancamentos(ctx);
     finvora::registrarBancos(ctx);
     finvora::registrarExtrato(ctx);
+    finvora::registrarEmail(ctx);
     programa.iniciar();
     return app.exec();
 }
