@@ -205,7 +205,7 @@ bool frmviaemail::CarregarDadosEstatisticas(QString &corpo, QString *erro)
         {u"receber", u"> Contas a receber<br><br>", incluirreceber, true},
         {u"bancario", u"> Movimento bancario<br><br>", incluirbancario, false},
     };
-    const auto reais = [](Dinheiro d) { return QStringLiteral("R$ ") + d.formatar(); };
+    const auto reais = [](Dinheiro d) -> QString { return QStringLiteral("R$ ") + d.formatar(); };
     try {
         std::shared_ptr<Conexao> conexao;
         for (const Tabela &t : tabelas) {
