@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
