@@ -16,6 +16,7 @@
 #include "foundation/contexto.h"
 #include "mail/frmconfloginemail.h"
 #include "mail/opcoesemail.h"
+#include "platform/correio.h"
 #include "platform/listaview.h"
 
 namespace finvora {
@@ -122,6 +123,13 @@ frmviaemail::frmviaemail(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::W
         m_campos->caixaTexto(t);
     ligarEscolhas();
     m_relatorios.Progresbar(barraprogresso);
+
+    SMTP = new Correio(this);
+    SMTP->setObjectName(QStringLiteral("SMTP"));
+    connect(SMTP, &Correio::sent, this, &frmviaemail::SMTP_sent);
+    connect(SMTP, &Correio::failed, this, &frmviaemail::SMTP_failed);
+    connect(cmdenviarret, &QPushButton::clicked, this, &frmviaemail::cmdenviarret_Click);
+    connect(cmdenviar2, &QPushButton::clicked, this, &frmviaemail::cmdenviar2_Click);
 }
 
 void frmviaemail::montarRelatorio()

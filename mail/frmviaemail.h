@@ -15,6 +15,7 @@ namespace finvora {
 
 struct Contexto;
 class CampoData;
+class Correio;
 class CamposRegistro;
 class EscritorTexto;
 class ListaView;
@@ -88,6 +89,13 @@ public:
     CampoData *cbodata2est;
     QPushButton *cmdenviar2;
 
+    /// The outgoing mail of either panel.
+    Correio *SMTP;
+
+    /// The senders of the report and of the statistics.
+    void cmdenviarret_Click();
+    void cmdenviar2_Click();
+
     /// The window's own list exporter, bound to `barraprogresso`.
     c_relatorios &objrelatorios() { return m_relatorios; }
 
@@ -98,6 +106,12 @@ private:
     void abrirPainel(bool relatorio);
     void cmdaviso_Click();
     void abrirLogin();
+    struct Painel;
+    bool conferir(const Painel &p);
+    bool prepararCorreio(const Painel &p, const QString &assunto);
+    void enviar(const QString &titulo, const QString &texto);
+    void SMTP_sent();
+    void SMTP_failed();
 
     Contexto &m_ctx;
     CamposRegistro *m_campos;
