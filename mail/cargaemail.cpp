@@ -45,7 +45,7 @@ Condicao condicao(const QString &estatus, bool porData, const CampoData *inicio,
     return c;
 }
 
-std::shared_ptr<Conexao> conexaoAberta(Contexto &ctx)
+std::shared_ptr<Conexao> abrirConexao(Contexto &ctx)
 {
     ConectarBD(ctx);
     const auto &c = ctx.estado->conexao;
@@ -98,7 +98,7 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
                 continue;
             const SecaoRelatorio &sec = secoes[s];
             if (!conexao)
-                conexao = conexaoAberta(m_ctx);
+                conexao = abrirConexao(m_ctx);
             // Read first: a table that cannot be read leaves no section behind.
             Recordset rs;
             rs.Open(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(sec.tabela) + cond.sql, conexao,
@@ -212,7 +212,7 @@ bool frmviaemail::CarregarDadosEstatisticas(QString &corpo, QString *erro)
             if (!t.incluir)
                 continue;
             if (!conexao)
-                conexao = conexaoAberta(m_ctx);
+                conexao = abrirConexao(m_ctx);
             Recordset rs;
             rs.Open(QStringLiteral("SELECT estatus, valor FROM ") + QString::fromUtf16(t.nome) + cond.sql, conexao,
                     cond.valores);

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,6 +320,58 @@ TEST_F(EnvioEmail, ChaveiroLoginEErroDoCarregador)
         EXPECT_EQ(ctx.achar<frmenviando>(), nullptr);
         ctx.janelas.descarregar(j);
         teste::processar();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The outcome handlers close the windows before their message shows; the sending window carried
+// the send's caption and text.
+TEST(EnvioEmailOrdem, JanelasFechadasAntesDaMensagem)
+{
+    teste::MundoEmail m;
+    teste::ServidorSmtp servidor;
+    ASSERT_TRUE(servidor.ativo()) << s(servidor.erro());
+    QPointer<frmenviando> enviando;
+    QPointer<frmviaemail> janela;
+    struct Visto
+    {
+        bool viaemailCarregada, enviandoCarregada;
+        QString titulo, texto;
+    };
+    QList<Visto> vistos;
+    teste::InteracaoEspia espia(m.amb.interacao, [&] {
+        vistos.append({m.ctx.achar<frmviaemail>() != nullptr,
+                       m.ctx.achar<frmenviando>() != nullptr, enviando ? enviando->windowTitle() : QString(),
+                       enviando ? enviando->lbltexto->text() : QString()});
+    });
+    Contexto ctx{m.amb.config, espia, m.amb.shell, m.amb.relogio, m.amb.janelas};
+    ctx.chaveiro = m.amb.chaveiro;
+    QObject::connect(&m.amb.janelas, &Janelas::criada, &m.amb.janelas, [&](QWidget *w, const QByteArray &) {
+        if (auto *e = qobject_cast<frmenviando *>(w))
+            enviando = e;
+    });
+    for (bool aceitar : {true, false}) {
+        vistos.clear();
+        servidor.recusar(!aceitar);
+        janela = frmviaemail::mnuestviaemail_Click(ctx);
+        janela->txtservidor2->setText(servidor.endereco());
+        janela->txtnome2->setText(QStringLiteral("Ana"));
+        janela->txtemail2->setText(QStringLiteral("ana@exemplo.com.br"));
+        janela->SMTP->autoridade = servidor.autoridade();
+        janela->cmdenviar2->click();
+        teste::processar();
+        ASSERT_EQ(vistos.size(), 1);
+        EXPECT_FALSE(vistos[0].enviandoCarregada);
+        // Sent: both windows gone before the message. Failed: the mail window goes after it.
+        EXPECT_EQ(vistos[0].viaemailCarregada, !aceitar) << aceitar;
+        EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+        EXPECT_EQ(vistos[0].titulo, QStringLiteral("Estatísticas via e-mail"));
+        EXPECT_TRUE(vistos[0].texto.startsWith(QStringLiteral("Enviado estatísticas via e-mail, este processo pode demorar")));
+        EXPECT_EQ(m.ctx.achar<frmviaemail>(), nullptr);
+        EXPECT_EQ(m.amb.interacao.vistas().last().titulo, aceitar ? QStringLiteral("Via e-mail") : QStringLiteral("Erro"));
     }
 }
 
