@@ -4,16 +4,17 @@
 #include "accounts/comandosextrato.h"
 #include "agenda/frmordemserv.h"
 #include "cashflow/frmpormes.h"
-#include "comparisons/frmcomparacao.h"
 #include "centres/comandoscentro.h"
-#include "statistics/estforncli.h"
+#include "comparisons/frmcomparacao.h"
 #include "entries/comandoslancamento.h"
 #include "foundation/programa.h"
+#include "mail/comandosemail.h"
 #include "mainwindow/frmprincipal.h"
-#include "statistics/estatisticas.h"
-#include "parties/comandospartes.h"
 #include "movement/comandosmovimento.h"
+#include "parties/comandospartes.h"
 #include "reports/comandosrelatorios.h"
+#include "statistics/estatisticas.h"
+#include "statistics/estforncli.h"
 
 int main(int argc, char **argv)
 {
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     finvora::registrarEstForncli(ctx);
     finvora::registrarRelatorios(ctx);
     finvora::registrarMovimento(ctx);
+    finvora::registrarEmail(ctx);
     programa.iniciar();
     return app.exec();
 }

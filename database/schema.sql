@@ -49,6 +49,7 @@ CREATE TABLE banco (
 );
 
 CREATE TABLE bancario (
+    "código"     INTEGER PRIMARY KEY AUTOINCREMENT,
     data         TEXT COLLATE SEMCAIXA,
     movimento    TEXT COLLATE SEMCAIXA,
     origem       TEXT COLLATE SEMCAIXA,

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "foundation/estadoprograma.h"
+#include "platform/chaveiro.h"
 #include "platform/configuracoes.h"
 #include "platform/impressora.h"
 #include "platform/interacao.h"
@@ -37,6 +38,9 @@ struct Contexto
     }
     /// The loaded window of type T, or null.
     template <class T> T *achar() const { return janelas.achar<T>(); }
+
+    /// The system keyring (the mail password). Without one set, nothing is ever kept.
+    std::shared_ptr<Chaveiro> chaveiro = std::make_shared<ChaveiroAusente>();
 
     /// Where printouts go: the default printer; tests send them to a recorder or a PDF file.
     DestinoImpressao impressao{};

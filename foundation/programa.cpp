@@ -23,7 +23,10 @@ void configurarLocale(QApplication &app)
     }
 }
 
-Programa::Programa() : m_ctx(new Contexto{m_config, m_interacao, m_shell, m_relogio, m_janelas}) {}
+Programa::Programa() : m_ctx(new Contexto{m_config, m_interacao, m_shell, m_relogio, m_janelas})
+{
+    m_ctx->chaveiro = std::make_shared<ChaveiroSistema>();
+}
 
 Programa::~Programa()
 {

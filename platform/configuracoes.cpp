@@ -54,4 +54,12 @@ bool ConfiguracoesQSettings::gravarValor(const QString &aplicacao, const QString
     return s.status() == QSettings::NoError;
 }
 
+bool ConfiguracoesQSettings::removerValor(const QString &aplicacao, const QString &secao, const QString &chave)
+{
+    QSettings &s = settings(aplicacao);
+    s.remove(chaveCompleta(secao, chave));
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 } // namespace finvora

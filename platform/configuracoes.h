@@ -26,12 +26,18 @@ public:
     {
         return gravarValor(aplicacao, secao, chave, valor);
     }
+    /// Removes the key, so that its next read gives the default; false when it could not be.
+    bool remover(const QString &secao, const QString &chave, const QString &aplicacao = AplicacaoPadrao)
+    {
+        return removerValor(aplicacao, secao, chave);
+    }
 
 protected:
     virtual QString lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
                              const QString &padrao) = 0;
     virtual bool gravarValor(const QString &aplicacao, const QString &secao, const QString &chave,
                              const QString &valor) = 0;
+    virtual bool removerValor(const QString &aplicacao, const QString &secao, const QString &chave) { return false; }
 };
 
 /// The store over QSettings, one INI file per application name. With no folder it is the
@@ -48,6 +54,7 @@ protected:
                      const QString &padrao) override;
     bool gravarValor(const QString &aplicacao, const QString &secao, const QString &chave,
                      const QString &valor) override;
+    bool removerValor(const QString &aplicacao, const QString &secao, const QString &chave) override;
 
 private:
     QSettings &settings(const QString &aplicacao);

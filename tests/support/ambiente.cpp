@@ -12,6 +12,7 @@ Ambiente::Ambiente(QDate hoje)
     qputenv("FINVORA_DIR", m_dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/xdg")).toUtf8());
     ctx.impressao = DestinoImpressao::gravador();  // no test ever prints on a real printer
+    ctx.chaveiro = chaveiro;
 }
 
 Ambiente::~Ambiente()

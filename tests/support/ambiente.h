@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/contexto.h"
+#include "chaveiromemoria.h"
 #include "roteiro.h"
 
 namespace finvora::teste {
@@ -29,6 +30,8 @@ public:
     RelogioFixo relogio;
     Janelas janelas;
     Contexto ctx;
+    /// The keyring of the test's context.
+    std::shared_ptr<ChaveiroMemoria> chaveiro = std::make_shared<ChaveiroMemoria>();
 };
 
 /// A control of a window by its objectName; fails naming the control.

@@ -1,0 +1,199 @@
+#include "platform/correio.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <curl/curl.h>
+
+namespace finvora {
+
+namespace {
+
+struct Leitor
+{
+    const QByteArray *dados;
+    qsizetype pos = 0;
+};
+
+size_t lerMensagem(char *destino, size_t tamanho, size_t n, void *usuario)
+{
+    auto *l = static_cast<Leitor *>(usuario);
+    const qsizetype resta = l->dados->size() - l->pos;
+    const qsizetype k = std::min<qsizetype>(resta, qsizetype(tamanho * n));
+    if (k <= 0)
+        return 0;
+    memcpy(destino, l->dados->constData() + l->pos, size_t(k));
+    l->pos += k;
+    return size_t(k);
+}
+
+QByteArray base64Linhas(const QByteArray &dados)
+{
+    const QByteArray b = dados.toBase64();
+    QByteArray r;
+    r.reserve(b.size() + b.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b.size(); i += 76)
+        r += b.mid(i, 76) + "\r\n";
+    return r;
+}
+
+// A header value: as it is when plain ASCII, else RFC 2047 encoded.
+QByteArray cabecalho(const QString &texto)
+{
+    bool ascii = true;
+    for (QChar c : texto)
+        if (c.unicode() < 32 || c.unicode() > 126)
+            ascii = false;
+    if (ascii)
+        return texto.toLatin1();
+    return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+}
+
+QByteArray dataRfc2822(const QDateTime &agora)
+{
+    const QLocale c = QLocale::c();
+    const int desvio = agora.offsetFromUtc() / 60;
+    const QString fuso = QString::asprintf("%c%02d%02d", desvio < 0 ? '-' : '+', std::abs(desvio) / 60,
+                                           std::abs(desvio) % 60);
+    return (c.toString(agora, QStringLiteral("ddd, d MMM yyyy HH:mm:ss ")) + fuso).toLatin1();
+}
+
+// No line breaks, NUL or angle brackets inside an address: nothing of it can become an SMTP command.
+bool enderecoSeguro(const QString &e)
+{
+    for (QChar c : e)
+        if (c == u'\r' || c == u'\n' || c == u'<' || c == u'>' || c.unicode() == 0)
+            return false;
+    return !e.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString enderecoDe(const QString &caixa)
+{
+    QString e = caixa;
+    if (e.startsWith(u'<') && e.endsWith(u'>'))
+        e = e.mid(1, e.size() - 2);
+    return e;
+}
+
+bool Correio::montar(QByteArray &m, QString &erro) const
+{
+    const QString de = enderecoDe(mailfrom), para = enderecoDe(sendto);
+    if (!enderecoSeguro(de) || !enderecoSeguro(para)) {
+        erro = QStringLiteral("Endereço de e-mail inválido.");
+        return false;
+    }
+    const QByteArray fronteira = "=_finvora_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const QByteArray dominio = de.contains(u'@') ? de.section(u'@', -1).toUtf8() : QByteArray("localhost");
+    m += "Date: " + dataRfc2822(QDateTime::currentDateTime()) + "\r\n";
+    m += "Message-ID: <" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "."
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "@" + dominio + ">\r\n";
+    m += "From: <" + de.toUtf8() + ">\r\n";
+    m += "To: <" + para.toUtf8() + ">\r\n";
+    m += "Subject: " + cabecalho(messagesubject) + "\r\n";
+    m += "MIME-Version: 1.0\r\n";
+    m += "Content-Type: multipart/mixed; boundary=\"" + fronteira + "\"\r\n\r\n";
+    m += "--" + fronteira + "\r\n";
+    m += "Content-Type: text/html; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    m += base64Linhas(messagehtml.toUtf8());
+    for (const QString &caminho : attachments) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) {
+            erro = QStringLiteral("Não foi possível ler o anexo \"%1\".").arg(QFileInfo(caminho).fileName());
+            return false;
+        }
+        const QByteArray nome = QUrl::toPercentEncoding(QFileInfo(caminho).fileName());
+        m += "--" + fronteira + "\r\n";
+        m += "Content-Type: text/plain; charset=windows-1252; name*=UTF-8''" + nome + "\r\n";
+        m += "Content-Disposition: attachment; filename*=UTF-8''" + nome + "\r\n";
+        m += "Content-Transfer-Encoding: base64\r\n\r\n";
+        m += base64Linhas(f.readAll());
+    }
+    m += "--" + fronteira + "--\r\n";
+    return true;
+}
+
+QByteArray Correio::mensagem() const
+{
+    QByteArray m;
+    QString erro;
+    return montar(m, erro) ? m : QByteArray();
+}
+
+void Correio::send()
+{
+    QByteArray corpo;
+    QString erro;
+    if (!montar(corpo, erro)) {
+        emit failed(-1, erro);
+        return;
+    }
+    // "host[:port]"
+    QString host = server.trimmed();
+    int porta = 587;
+    const qsizetype doisPontos = host.lastIndexOf(u':');
+    if (doisPontos > 0 && !host.contains(u']')) {
+        bool ok = false;
+        const int p = host.mid(doisPontos + 1).toInt(&ok);
+        if (!ok || p <= 0 || p > 65535) {
+            emit failed(-1, QStringLiteral("Servidor de e-mail inválido."));
+            return;
+        }
+        porta = p;
+        host = host.left(doisPontos);
+    }
+    if (!enderecoSeguro(host) || host.contains(u'/') || host.contains(u' ')) {
+        emit failed(-1, QStringLiteral("Servidor de e-mail inválido."));
+        return;
+    }
+    const bool tlsDireto = porta == 465;
+    const QByteArray url = QStringLiteral("%1://%2:%3").arg(tlsDireto ? QStringLiteral("smtps") : QStringLiteral("smtp"), host).arg(porta).toUtf8();
+
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        emit failed(-1, QStringLiteral("Não foi possível iniciar o envio."));
+        return;
+    }
+    const QByteArray de = "<" + enderecoDe(mailfrom).toUtf8() + ">";
+    const QByteArray para = "<" + enderecoDe(sendto).toUtf8() + ">";
+    const QByteArray usuario = username.toUtf8(), senha = password.toUtf8(), ca = autoridade.toLocal8Bit();
+    curl_slist *destinatarios = curl_slist_append(nullptr, para.constData());
+    Leitor leitor{&corpo};
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, de.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destinatarios);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, lerMensagem);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &leitor);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(corpo.size()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(tempoConexao));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(tempoTotal));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    if (!tlsDireto)
+        // A login is never sent in clear: with a user name the server must offer STARTTLS.
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(username.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    if (!username.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, senha.constData());
+    }
+    char mensagemErro[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, mensagemErro);
+    const CURLcode r = curl_easy_perform(curl);
+    curl_slist_free_all(destinatarios);
+    curl_easy_cleanup(curl);
+    if (r == CURLE_OK)
+        emit sent();
+    else
+        emit failed(int(r), QString::fromUtf8(*mensagemErro ? mensagemErro : curl_easy_strerror(r)));
+}
+
+} // namespace finvora
