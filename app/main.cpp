@@ -2,6 +2,7 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "agenda/frmcompromisso.h"
 #include "agenda/frmordemserv.h"
 #include "cashflow/frmpormes.h"
 #include "comparisons/frmcomparacao.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     finvora::registrarPartes(ctx);
     finvora::registrarComparacoes(ctx);
     finvora::registrarOrdemServico(ctx);
+    finvora::registrarCompromissos(ctx);
     finvora::registrarPorMes(ctx);
     finvora::registrarEstatisticas(ctx);
     finvora::registrarCentros(ctx);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "database/esquema.h"
+#include "foundation/atualizacaobanco.h"
 #include "foundation/contexto.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
@@ -65,6 +66,15 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
         opcoes::EmRede.gravar(ctx.config, QStringLiteral("0"));
         opcoes::RedeLocal.gravar(ctx.config, QString::fromUtf16(SemRede));
         opcoes::BackupID.gravar(ctx.config, QStringLiteral("0"));
+        return;
+    }
+    // Files written by older versions get the columns this one reads. The file opened, so a
+    // failed upgrade (a read-only share, a full disk) leaves it as it was and keeps it open.
+    try {
+        if (estado.conexao->aberta())
+            atualizarBancoDados(*estado.conexao);
+    } catch (const ErroBD &e) {
+        ctx.interacao.erro(e.descricao());
     }
 }
 
