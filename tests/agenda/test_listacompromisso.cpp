@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "mainwindow/comandosprincipal.h"
 #include "mundoagenda.h"
 
 using namespace finvora;
@@ -265,6 +266,35 @@ TEST_F(ListaCompromisso, BarraEServicoDaJanelaPrincipal)
     EXPECT_EQ(m.lista(), j);
     EXPECT_EQ(j->lstcompromisso->numLinhas(), 0);
     EXPECT_TRUE(ctx.servicos.disponivel(u"mnuretcompdia_Click"_s));
+}
+
+TEST_F(ListaCompromisso, MenusDaJanelaPrincipal)
+{
+    m.compromisso(u"2026/12/17"_s, u"Hoje"_s);
+    tbrbarra_ButtonClick(ctx, u"comp"_s);
+    frmcompromisso *j = ctx.achar<frmcompromisso>();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->lstcompromisso->numLinhas(), 1);
+    ctx.janelas.descarregar(j);
+    teste::processar();
+    EXPECT_TRUE(executarComando(ctx, u"mnucomp"));
+    EXPECT_NE(ctx.achar<frmcompromisso>(), nullptr);
+    struct Caso
+    {
+        const char16_t *item;
+        QString topo;
+    } casos[] = {
+        {u"mnuretcompgeral", u"Mostrando todos os compromissos "_s},
+        {u"mnuretcompmes", u"Mostrando todos os compromissos do mês - dezembro"_s},
+        {u"mnuretcompdia", u"Mostrando todos os compromissos de hoje - quinta-feira, 17 de dezembro de 2026"_s},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_TRUE(executarComando(ctx, c.item));
+        ASSERT_NE(ctx.achar<frmretcompromisso>(), nullptr);
+        EXPECT_EQ(ctx.achar<frmretcompromisso>()->lbltopo->text(), c.topo);
+        EXPECT_EQ(ctx.achar<frmretcompromisso>()->lblbaixo->text(), u"Total de compromissos: 1"_s);
+    }
+    EXPECT_TRUE(msg.vistas().isEmpty());
 }
 
 } // namespace

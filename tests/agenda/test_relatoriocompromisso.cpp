@@ -202,6 +202,17 @@ TEST_F(RelatorioCompromisso, ImpressaoFiltradaEmPdfComAsCincoColunas)
                              u"Finvora"_s})
         EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(u"Fora do filtro"_s));
+
+    // Printed in the list's own font, not in a smaller one.
+    ctx.impressao = DestinoImpressao::gravador();
+    l->Imprimir();
+    bool achou = false;
+    for (const OperacaoImpressa &o : ctx.impressao.documentos().constLast())
+        if (o.texto == u"Revisão do carro"_s) {
+            achou = true;
+            EXPECT_EQ(o.tamanho, 12);
+        }
+    EXPECT_TRUE(achou);
 }
 
 } // namespace
