@@ -221,7 +221,13 @@ void frmcompromisso::editar()
         d->txtdescricao->setPlainText(lido->descricao);
         d->txthora->setText(lido->hora);
         d->txtlocal->setText(lido->local);
-        d->cbodata->setData(dataDeGravada(lido->data));
+        // A stored text that is no date stays visible as it is: the dialog then refuses it rather
+        // than write the appointment back without its date.
+        const QDate data = dataDeGravada(lido->data);
+        if (data.isValid() || lido->data.trimmed().isEmpty())
+            d->cbodata->setData(data);
+        else
+            d->cbodata->editor()->setText(lido->data);
         d->txttitulo->setText(lido->titulo);
     }
     d->txttitulo->setEnabled(false);

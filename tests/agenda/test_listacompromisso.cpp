@@ -268,6 +268,30 @@ TEST_F(ListaCompromisso, BarraEServicoDaJanelaPrincipal)
     EXPECT_TRUE(ctx.servicos.disponivel(u"mnuretcompdia_Click"_s));
 }
 
+TEST_F(ListaCompromisso, TamanhoEConexaoFechada)
+{
+    const qint64 a = m.compromisso(u"zz"_s, u"Data estranha"_s, u"9h"_s);
+    frmcompromisso *j = m.lista();
+    j->showNormal();
+    j->resize(900, 700);
+    teste::processar();
+    EXPECT_EQ(j->lstcompromisso->width(), 900);
+    EXPECT_EQ(j->lstcompromisso->height(), 700 - ListaView::twipsParaPixels(1800));
+    EXPECT_EQ(j->Picture1->geometry().bottom(), 699);
+
+    // Editing after a task that closed the connection; a stored date that is no date is kept
+    // on screen and refused, never written back as no date.
+    ctx.estado->conexao->Close();
+    teste::MundoAgenda::selecionar(j->lstcompromisso, a);
+    j->editar();
+    ASSERT_NE(m.dialogo(), nullptr);
+    EXPECT_EQ(m.dialogo()->txthora->text(), u"9h"_s);
+    EXPECT_EQ(m.dialogo()->cbodata->texto(), u"zz"_s);
+    m.dialogo()->cmdok->click();
+    EXPECT_EQ(msg.vistas().size(), 1);
+    EXPECT_EQ(m.gravados(), QStringList{u"zz|9h|Data estranha||"_s});
+}
+
 TEST_F(ListaCompromisso, MenusDaJanelaPrincipal)
 {
     m.compromisso(u"2026/12/17"_s, u"Hoje"_s);
