@@ -2,6 +2,7 @@
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
+#include "agenda/frmcompromisso.h"
 #include "agenda/frmordemserv.h"
 #include "cashflow/frmpormes.h"
 #include "centres/comandoscentro.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     finvora::registrarPartes(ctx);
     finvora::registrarComparacoes(ctx);
     finvora::registrarOrdemServico(ctx);
+    finvora::registrarCompromissos(ctx);
     finvora::registrarPorMes(ctx);
     finvora::registrarEstatisticas(ctx);
     finvora::registrarCentros(ctx);

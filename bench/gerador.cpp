@@ -294,6 +294,20 @@ bool gerarLivro(const QString &pasta, const Opcoes &o, QString *erro, Resumo *re
                         s.chance(90) ? u"Concluído"_s : u"Pendente"_s, u"- "_s});
             ++r.bancario;
         }
+        if (o.compromissos > 0) {
+            const QStringList titulos = {u"Reunião com fornecedor"_s, u"Dentista"_s, u"Entrega de pedido"_s,
+                                         u"Visita ao cliente"_s, u"Pagamento de impostos"_s, u"Revisão do carro"_s};
+            const QStringList locais = {u"Escritório"_s, u"Centro"_s, u"Banco"_s, u"Cliente"_s, QString()};
+            const int diasAgenda = int(o.inicio.daysTo(o.fim));
+            for (int i = 0; i < o.compromissos; ++i) {
+                c->Execute(u"INSERT INTO compromisso (data, hora, titulo, local, descricao) VALUES (?, ?, ?, ?, ?)"_s,
+                           {dataParaGravar(o.inicio.addDays(s.ate(diasAgenda + 1))),
+                            u"%1h%2"_s.arg(7 + s.ate(12)).arg(s.chance(50) ? u"30"_s : u"00"_s),
+                            s.chance(70) ? s.um(titulos) : s.um(titulos) + u" "_s + QString::number(i + 1),
+                            s.um(locais), u"Levar documentos"_s});
+                ++r.compromissos;
+            }
+        }
         t.confirmar();
         c->Close();
     } catch (const ErroBD &e) {

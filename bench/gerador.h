@@ -13,6 +13,7 @@ struct Opcoes
     QDate inicio = QDate(2022, 1, 1);
     QDate fim = QDate(2026, 12, 31);
     int clientesExtras = 0;      // clients named by no entry, added after the others
+    int compromissos = 0;        // appointments over the period, some sharing a title
 };
 
 struct Resumo
@@ -23,6 +24,7 @@ struct Resumo
     int fornecedores = 0;
     int clientes = 0;
     int contas = 0;
+    int compromissos = 0;
 };
 
 /// Writes a realistic Brazilian book into PASTA/dados.fnvdb (made from the program's schema):

@@ -5,8 +5,9 @@
 
 #include "gerador.h"
 
-// finvora_gerar N PASTA [SEMENTE [CLIENTES]]: writes a book of N payables and N receivables into
-// PASTA/dados.fnvdb, with CLIENTES more clients than the entries name.
+// finvora_gerar N PASTA [SEMENTE [CLIENTES [COMPROMISSOS]]]: writes a book of N payables and N
+// receivables into PASTA/dados.fnvdb, with CLIENTES more clients than the entries name and
+// COMPROMISSOS appointments.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -14,13 +15,20 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     bool ok = false;
     const int n = args.size() >= 3 ? args[1].toInt(&ok) : 0;
-    if (!ok || n < 0 || args.size() > 5) {
-        erros << "uso: finvora_gerar N PASTA [SEMENTE [CLIENTES]]\n";
+    if (!ok || n < 0 || args.size() > 6) {
+        erros << "uso: finvora_gerar N PASTA [SEMENTE [CLIENTES [COMPROMISSOS]]]\n";
         return 2;
     }
     finvora::gerador::Opcoes opcoes;
     opcoes.lancamentos = n;
-    if (args.size() == 5) {
+    if (args.size() == 6) {
+        opcoes.compromissos = args[5].toInt(&ok);
+        if (!ok || opcoes.compromissos < 0) {
+            erros << "número de compromissos inválido: " << args[5] << "\n";
+            return 2;
+        }
+    }
+    if (args.size() >= 5) {
         opcoes.clientesExtras = args[4].toInt(&ok);
         if (!ok || opcoes.clientesExtras < 0) {
             erros << "número de clientes inválido: " << args[4] << "\n";
@@ -45,6 +53,6 @@ int main(int argc, char **argv)
     }
     saida << QDir(args[2]).filePath(QStringLiteral("dados.fnvdb")) << ": " << r.pagar << " contas a pagar, " << r.receber
           << " contas a receber, " << r.bancario << " movimentos, " << r.fornecedores << " fornecedores, " << r.clientes
-          << " clientes, " << r.contas << " contas (" << relogio.elapsed() << " ms)\n";
+          << " clientes, " << r.contas << " contas, " << r.compromissos << " compromissos (" << relogio.elapsed() << " ms)\n";
     return 0;
 }

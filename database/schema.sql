@@ -113,9 +113,10 @@ CREATE TABLE fornecedor (
 CREATE INDEX fornecedor_nome ON fornecedor (nome);
 
 CREATE TABLE compromisso (
+    "código"     INTEGER PRIMARY KEY AUTOINCREMENT,
     data         TEXT COLLATE SEMCAIXA,
     hora         TEXT COLLATE SEMCAIXA,
-    titulo       TEXT COLLATE SEMCAIXA NOT NULL UNIQUE,
+    titulo       TEXT COLLATE SEMCAIXA,
     local        TEXT COLLATE SEMCAIXA,
     descricao    TEXT COLLATE SEMCAIXA
 );

@@ -31,6 +31,19 @@ const std::vector<EtapaAtualizacao> &etapasAtualizacao()
          {QStringLiteral("data"), QStringLiteral("movimento"), QStringLiteral("origem"), QStringLiteral("destino"),
           QStringLiteral("valor"), QStringLiteral("estatus"), QStringLiteral("informacoes")},
          {QStringLiteral("CREATE INDEX bancario_data ON bancario (data)")}},
+        // Appointments gained a key numbered by the database; the title no longer identifies one.
+        {QStringLiteral("compromisso"), QStringLiteral("código"),
+         QStringLiteral("CREATE TABLE %1 (\n"
+                        "    \"código\"     INTEGER PRIMARY KEY AUTOINCREMENT,\n"
+                        "    data         TEXT COLLATE SEMCAIXA,\n"
+                        "    hora         TEXT COLLATE SEMCAIXA,\n"
+                        "    titulo       TEXT COLLATE SEMCAIXA,\n"
+                        "    local        TEXT COLLATE SEMCAIXA,\n"
+                        "    descricao    TEXT COLLATE SEMCAIXA\n"
+                        ")"),
+         {QStringLiteral("data"), QStringLiteral("hora"), QStringLiteral("titulo"), QStringLiteral("local"),
+          QStringLiteral("descricao")},
+         {QStringLiteral("CREATE INDEX compromisso_data ON compromisso (data)")}},
     };
     return etapas;
 }

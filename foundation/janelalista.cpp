@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QToolBar>
@@ -51,13 +52,18 @@ JanelaLista::JanelaLista(Contexto &ctx, QWidget *parent, LocalChave local, int b
 
 JanelaLista::~JanelaLista() = default;
 
-void JanelaLista::definirLista(ListaView *lista)
+void JanelaLista::definirLista(ListaView *lista, BotaoMenu botao, bool atalhosAlt)
 {
     m_lista = lista;
-    ligarAtalhos(lista);
+    m_botaoMenu = botao;
+    if (atalhosAlt)
+        ligarAtalhos(lista);
     connect(lista, &ListaView::duploClique, this, [this](int) { editar(); });
-    connect(lista, &ListaView::botaoDireitoSolto, this,
-            [this](int, const QPoint &posicao) { mnupopup->popup(posicao); });
+    if (botao == BotaoMenu::Direito)
+        connect(lista, &ListaView::botaoDireitoSolto, this,
+                [this](int, const QPoint &posicao) { mnupopup->popup(posicao); });
+    else if (botao == BotaoMenu::Meio)
+        lista->viewport()->installEventFilter(this);
     if (m_local == LocalChave::Coluna0) {
         // The key column never shows: dragged open, it closes again at once.
         lista->definirLarguraColunaTwips(0, 0);
@@ -140,7 +146,10 @@ void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
     s.linha(u"<p><font face='Arial'><center>"_s);
     s.linha(moldura::html(moldura::gerado(m_ctx)) + u"<br>"_s);
     s.linha(u"<br>"_s);
-    s.linha(u"<b>Finvora</b><br>"_s);  // the product's name, whatever the setting says
+    if (saida().nomeDoRelatorio)
+        s.linha(u"<b>"_s + moldura::html(moldura::nome(m_ctx)) + u"</b><br>"_s);
+    else
+        s.linha(u"<b>Finvora</b><br>"_s);  // the product's name, whatever the setting says
     s.linha(u"<br>"_s);
     s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
     moldura::linkSite(s, m_ctx);
@@ -167,16 +176,19 @@ void JanelaLista::Imprimir()
     const Saida s = saida();
     if (m_lista->numLinhas() == 0 && !s.imprimeVazia)
         return;
-    // The printout takes its fonts from the list: 9 points while it runs, the list's own after.
+    // The printout takes its fonts from the list: the window's size while it runs, the list's
+    // own after.
     struct Fonte
     {
         ListaView *lista;
         QFont antes;
         ~Fonte() { lista->setFont(antes); }
     } fonte{m_lista, m_lista->font()};
-    QFont nove = fonte.antes;
-    nove.setPointSize(9);
-    m_lista->setFont(nove);
+    if (s.pontosImpressao > 0) {
+        QFont f = fonte.antes;
+        f.setPointSize(s.pontosImpressao);
+        m_lista->setFont(f);
+    }
 
     rlt_ListView relatorio(m_ctx);
     relatorio.setGrid(m_lista);
@@ -184,8 +196,8 @@ void JanelaLista::Imprimir()
     relatorio.Relatorio.margemdireita = 2;
     relatorio.Relatorio.margemsuperior = 1;
     relatorio.Relatorio.margeminferior = 1;
-    relatorio.lblfiltro->setText(u"Filtrados por: "_s + lbltopo->text());
-    relatorio.lblestatus->setText(u"Total de cadastros: "_s + QString::number(m_lista->numLinhas()));
+    relatorio.lblfiltro->setText(s.rotuloFiltro + lbltopo->text());
+    relatorio.lblestatus->setText(s.rotuloTotal + QString::number(m_lista->numLinhas()));
     relatorio.Titulo = s.tituloImpressao;
     relatorio.lblsumario1->setText(moldura::nome(m_ctx));
     relatorio.lblsumario2->setText(moldura::slogan(m_ctx));
@@ -249,11 +261,21 @@ void JanelaLista::remover()
         if (!conexao || !conexao->aberta())
             throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
         if (excluir(*conexao, chave) != 1)
-            throw ErroBD(u"o cadastro não foi encontrado"_s);
+            throw ErroBD(textoNaoEncontrado());
     } catch (const ErroBD &e) {
-        m_ctx.interacao.erroAo(u"ao tentar remover os dados"_s, e.descricao());
+        avisarFalhaRemover(e.descricao());
     }
     Carregartudo();
+}
+
+void JanelaLista::avisarFalhaRemover(const QString &descricao)
+{
+    m_ctx.interacao.erroAo(u"ao tentar remover os dados"_s, descricao);
+}
+
+QString JanelaLista::textoNaoEncontrado() const
+{
+    return u"o cadastro não foi encontrado"_s;
 }
 
 void JanelaLista::atalhos(int tecla)
@@ -286,6 +308,13 @@ void JanelaLista::recusarDigitacao(QComboBox *combo)
 
 bool JanelaLista::eventFilter(QObject *alvo, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonPress && m_botaoMenu == BotaoMenu::Meio && m_lista
+        && alvo == m_lista->viewport()) {
+        auto *m = static_cast<QMouseEvent *>(evento);
+        if (m->button() == Qt::MiddleButton)
+            mnupopup->popup(m->globalPosition().toPoint());
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         const int t = k->key();

@@ -57,8 +57,15 @@ public:
         QString tituloImpressao;  // title of the printout
         QString dialogoTxt;       // titles of the save dialogs
         QString dialogoHtml;
-        bool imprimeVazia = false;  // an empty list still prints (its frame)
+        bool imprimeVazia = false;  // an empty list goes to the printout, which says it has no rows
+        QString rotuloFiltro = QStringLiteral("Filtrados por: ");     // before the heading, on the printout
+        QString rotuloTotal = QStringLiteral("Total de cadastros: ");  // before the row count, on the printout
+        int pontosImpressao = 9;  // the printout's text size; 0 prints in the list's own font
+        bool nomeDoRelatorio = false;  // the HTML foot names the report (setting `nome`), not the product
     };
+
+    /// The mouse button that opens the pop-up menu over the list.
+    enum class BotaoMenu { Direito, Meio, Nenhum };
 
     ~JanelaLista() override;
 
@@ -77,8 +84,9 @@ public:
     virtual void txt();
     /// The list as an HTML page.
     virtual void HTML();
-    /// The list printed: every column but the key, in 9-point text; the list's own font is back
-    /// afterwards whatever happens. An empty list prints nothing unless the window says so.
+    /// The list printed: every column but the key, in the window's text size; the list's own
+    /// font is back afterwards whatever happens. An empty list prints nothing unless the window
+    /// says so.
     virtual void Imprimir();
 
     /// Runs the command of a toolbar key; false for a key the toolbar does not have.
@@ -107,8 +115,9 @@ protected:
     JanelaLista(Contexto &ctx, QWidget *parent, LocalChave local, int bandaTwips);
 
     /// Gives the window its list (created by the window, with its name and columns): a double
-    /// click edits, the right button opens the pop-up menu anywhere over it.
-    void definirLista(ListaView *lista);
+    /// click edits, the chosen button opens the pop-up menu anywhere over it, and Alt+letter in
+    /// it goes to `atalhos` unless the window has no such keys.
+    void definirLista(ListaView *lista, BotaoMenu botao = BotaoMenu::Direito, bool atalhosAlt = true);
     /// Builds the toolbar and the pop-up menu from the window's commands.
     void definirComandos(const QList<Comando> &comandos);
     /// The texts of the outputs.
@@ -124,6 +133,9 @@ protected:
     virtual int excluir(Conexao &conexao, const QString &chave) = 0;
     /// The question `remover` asks.
     virtual QString perguntaRemover() const;
+    /// What `remover` says when the delete fails or finds no row.
+    virtual void avisarFalhaRemover(const QString &descricao);
+    virtual QString textoNaoEncontrado() const;
     /// Letters of the window's own commands.
     virtual void atalhoProprio(int tecla) {}
     /// Places what lies outside the list after a resize.
@@ -141,6 +153,7 @@ protected:
 
 private:
     ListaView *m_lista = nullptr;
+    BotaoMenu m_botaoMenu = BotaoMenu::Direito;
     LocalChave m_local;
     int m_banda;
     c_relatorios m_relatorios;

@@ -174,7 +174,7 @@ TEST(BancoDados, EsquemaTemTodasAsTabelasEColunas)
         {QStringLiteral("cliente"), parte},
         {QStringLiteral("fornecedor"), parte},
         {QStringLiteral("compromisso"),
-         {QStringLiteral("data"), QStringLiteral("hora"), QStringLiteral("titulo"), QStringLiteral("local"),
+         {QStringLiteral("código"), QStringLiteral("data"), QStringLiteral("hora"), QStringLiteral("titulo"), QStringLiteral("local"),
           QStringLiteral("descricao")}},
         {QStringLiteral("login"), {QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("senha")}},
         {QStringLiteral("login_inicia"), {QStringLiteral("exigirlogin")}},
@@ -191,8 +191,12 @@ TEST(BancoDados, EsquemaTemTodasAsTabelasEColunas)
     EXPECT_EQ(inicia.texto(QStringLiteral("exigirlogin")), QStringLiteral("1"));
     EXPECT_GT(c->escalar(QStringLiteral("SELECT count(*) FROM CamposEtiqueta")).toInt(), 0);
     // Keys numbered by the database; the names that are keys refuse a repeat in another case.
+    c->Execute(QStringLiteral("INSERT INTO pcontapagar (descricao) VALUES ('Reunião')"));
+    EXPECT_THROW(c->Execute(QStringLiteral("INSERT INTO pcontapagar (descricao) VALUES ('REUNIÃO')")), ErroBD);
+    // Appointments may share a title: each has its own key.
     c->Execute(QStringLiteral("INSERT INTO compromisso (titulo) VALUES ('Reunião')"));
-    EXPECT_THROW(c->Execute(QStringLiteral("INSERT INTO compromisso (titulo) VALUES ('REUNIÃO')")), ErroBD);
+    c->Execute(QStringLiteral("INSERT INTO compromisso (titulo) VALUES ('REUNIÃO')"));
+    EXPECT_EQ(c->escalar(QStringLiteral("SELECT max(\"código\") FROM compromisso")).toInt(), 2);
     c->Execute(QStringLiteral("INSERT INTO pagar (descricao) VALUES ('a')"));
     EXPECT_EQ(c->escalar(QStringLiteral("SELECT \"código\" FROM pagar")).toInt(), 1);
 }
