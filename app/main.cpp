@@ -3,6 +3,7 @@
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
 #include "agenda/frmordemserv.h"
+#include "cashflow/frmconfluxo.h"
 #include "cashflow/frmpormes.h"
 #include "comparisons/frmcomparacao.h"
 #include "centres/comandoscentro.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     finvora::registrarComparacoes(ctx);
     finvora::registrarOrdemServico(ctx);
     finvora::registrarPorMes(ctx);
+    finvora::registrarFluxo(ctx);
     finvora::registrarEstatisticas(ctx);
     finvora::registrarCentros(ctx);
     finvora::registrarEstForncli(ctx);

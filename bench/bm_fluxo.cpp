@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "apoiobench.h"
+#include "cashflow/frmconfluxo.h"
+#include "cashflow/frmfluxo.h"
+#include "foundation/camposregistro.h"
+#include "foundation/contexto.h"
+#include "gerador.h"
+#include "platform/listaview.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A generated book of N payables and N receivables with a context on its folder.
+struct LivroFluxo
+{
+    explicit LivroFluxo(int n)
+        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
+          ctx{config, interacao, shell, relogio, janelas}
+    {
+        gerador::Opcoes o;
+        o.lancamentos = n;
+        QString erro;
+        if (!gerador::gerarLivro(pasta.path(), o, &erro))
+            qFatal("gerador: %s", qPrintable(erro));
+        registrarFluxo(ctx);
+    }
+    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
+
+    QTemporaryDir pasta;
+    ConfiguracoesQSettings config;
+    apoiobench::InteracaoCalada interacao;
+    ShellQt shell;
+    RelogioFixo relogio;
+    Janelas janelas;
+    Contexto ctx;
+};
+
+void processarFluxo()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The filter window opened for the combined flow over the due dates of 2025.
+frmconfluxo *prepararFluxo(LivroFluxo &l)
+{
+    l.ctx.servicos.executar(u"frmconfluxo/geral"_s);
+    frmconfluxo *f = l.ctx.achar<frmconfluxo>();
+    f->cbodata1->setData(QDate(2025, 1, 1));
+    f->cbodata2->setData(QDate(2025, 12, 31));
+    return f;
+}
+
+LivroFluxo &livroFluxo(int n)
+{
+    LivroFluxo &l = apoiobench::guardado<LivroFluxo>(n, n);
+    l.usar();
+    return l;
+}
+
+} // namespace
+
+/// The combined cash flow of the due dates of 2025: from the click on "Visualizar" to both lists,
+/// the totals and the statistics texts filled (each table read once).
+void BM_FluxoCaixa(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroFluxo &l = livroFluxo(int(estado.range(0)));
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        frmconfluxo *f = prepararFluxo(l);
+        estado.ResumeTiming();
+        f->cmdnatela->click();
+        estado.PauseTiming();
+        frmfluxo *j = l.ctx.achar<frmfluxo>();
+        linhas = j ? j->lstpagar->numLinhas() + j->lstreceber->numLinhas() : 0;
+        processarFluxo();
+        estado.ResumeTiming();
+    }
+    if (linhas == 0 || l.interacao.mensagens > 0)
+        estado.SkipWithError("the flow found nothing");
+    estado.counters["linhas"] = linhas;
+}
+BENCHMARK(BM_FluxoCaixa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
