@@ -15,7 +15,27 @@ QString dataParaGravar(const QDate &d)
 
 QString dataParaMostrar(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!d.isValid())
+        return {};
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano < 1000 || ano > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    // Written digit by digit: long lists show two dates a row, and the calendar's formatter
+    // costs more than the rest of the row.
+    QString s(10, Qt::Uninitialized);
+    QChar *o = s.data();
+    const auto dois = [&o](int n) {
+        *o++ = QLatin1Char(char('0' + n / 10));
+        *o++ = QLatin1Char(char('0' + n % 10));
+    };
+    dois(dia);
+    *o++ = QLatin1Char('/');
+    dois(mes);
+    *o++ = QLatin1Char('/');
+    dois(ano / 100);
+    dois(ano % 100);
+    return s;
 }
 
 namespace {
