@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
@@ -9,6 +10,8 @@
 #include "cashflow/frmfluxo.h"
 #include "foundation/camposregistro.h"
 #include "foundation/contexto.h"
+#include "foundation/exportacao.h"
+#include "platform/escritortexto.h"
 #include "gerador.h"
 #include "platform/listaview.h"
 
@@ -94,3 +97,34 @@ void BM_FluxoCaixa(benchmark::State &estado)
     estado.counters["linhas"] = linhas;
 }
 BENCHMARK(BM_FluxoCaixa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The flow of BM_FluxoCaixa (due dates of 2025, both kinds) saved as an HTML page: from the
+/// chosen path to the complete file.
+void BM_FluxoCaixa_HTML(benchmark::State &estado)
+{
+    if (!apoiobench::garantirAplicacao()) {
+        estado.SkipWithError("needs a QApplication");
+        return;
+    }
+    LivroFluxo &l = livroFluxo(int(estado.range(0)));
+    prepararFluxo(l)->cmdnatela->click();
+    processarFluxo();
+    frmfluxo *j = l.ctx.achar<frmfluxo>();
+    if (!j) {
+        estado.SkipWithError("the flow found nothing");
+        return;
+    }
+    const QString arquivo = l.pasta.filePath(u"fluxo.html"_s);
+    qint64 bytes = 0;
+    for (auto _ : estado) {
+        GravarExportacao(l.ctx, j, arquivo,
+                         [j](EscritorTexto &s, const QString &a) { j->escreverHTML(s, a, frmfluxo::Tipo::Geral); },
+                         j->barraprogresso);
+        estado.PauseTiming();
+        bytes = QFileInfo(arquivo).size();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = j->lstpagar->numLinhas() + j->lstreceber->numLinhas();
+    estado.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_FluxoCaixa_HTML)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

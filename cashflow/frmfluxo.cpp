@@ -2,13 +2,22 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "foundation/blocoentrada.h"
 #include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
+#include "foundation/exportacao.h"
+#include "foundation/frmcarregando.h"
+#include "foundation/modimpressao.h"
+#include "foundation/rlt_impressao.h"
+#include "platform/escritortexto.h"
+#include "platform/impressora.h"
 #include "platform/listaview.h"
 
 namespace finvora {
@@ -96,6 +105,8 @@ frmfluxo::frmfluxo(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::Window)
     m_relatorios.Progresbar(barraprogresso);
 
     connect(cmdInfo, &QPushButton::clicked, this, &frmfluxo::cmdInfo_Click);
+    connect(cmdhtml, &QPushButton::clicked, this, &frmfluxo::cmdhtml_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmfluxo::cmdImprimir_Click);
 }
 
 frmfluxo::~frmfluxo() = default;
@@ -124,6 +135,178 @@ QString frmfluxo::textoInformacoes() const
 void frmfluxo::cmdInfo_Click()
 {
     m_ctx.interacao.mensagem(textoInformacoes(), QStringLiteral("Informações"), Botoes::Ok, Icone::Informacao);
+}
+
+void frmfluxo::cmdhtml_Click()
+{
+    switch (tipo()) {
+    case Tipo::Pagar:
+        HTMLpagar();
+        break;
+    case Tipo::Receber:
+        HTMLreceber();
+        break;
+    case Tipo::Geral:
+        HTMLgeral();
+        break;
+    }
+}
+
+void frmfluxo::HTMLpagar()
+{
+    ExportarArquivo(m_ctx, this, QStringLiteral("Salvar relatório de fluxo de caixa em html"),
+                    QStringLiteral("Arquivos HTML(*.html)|*.html"),
+                    [this](EscritorTexto &s, const QString &a) { escreverHTML(s, a, Tipo::Pagar); }, barraprogresso);
+}
+
+void frmfluxo::HTMLreceber()
+{
+    ExportarArquivo(m_ctx, this, QStringLiteral("Salvar relatório de fluxo de caixa em html"),
+                    QStringLiteral("Arquivos HTML(*.html)|*.html"),
+                    [this](EscritorTexto &s, const QString &a) { escreverHTML(s, a, Tipo::Receber); }, barraprogresso);
+}
+
+void frmfluxo::HTMLgeral()
+{
+    ExportarArquivo(m_ctx, this, QStringLiteral("Salvar relatório de fluxo de caixa em html"),
+                    QStringLiteral("Arquivos HTML(*.html)|*.html"),
+                    [this](EscritorTexto &s, const QString &a) { escreverHTML(s, a, Tipo::Geral); }, barraprogresso);
+}
+
+void frmfluxo::escreverHTML(EscritorTexto &saida, const QString &arquivo, Tipo tipo)
+{
+    const QString titulo = windowTitle().toUpper();
+    moldura::cabecalhoHTML(saida, titulo, titulo, {lbldata->text()});
+    switch (tipo) {
+    case Tipo::Pagar:
+        m_relatorios.Exportar_listaparaHTML(*lstpagar, arquivo, QString(), QString(), saida);
+        break;
+    case Tipo::Receber:
+        m_relatorios.Exportar_listaparaHTML(*lstreceber, arquivo, QString(), QString(), saida);
+        break;
+    case Tipo::Geral:
+        // The headings stay even over a list without rows, which gives no table.
+        saida.linha(QStringLiteral("<br><b>CONTAS A PAGAR:<br><br></b>"));
+        m_relatorios.Exportar_listaparaHTML(*lstpagar, arquivo, QString(), QString(), saida);
+        saida.linha(QStringLiteral("<br><b>CONTAS A RECEBER:<br><br></b>"));
+        m_relatorios.Exportar_listaparaHTML(*lstreceber, arquivo, QString(), QString(), saida);
+        break;
+    }
+    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
+    // The statistics are markup the generators built from escaped values: written as they are.
+    saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr>") + txtinfop2->text() + QStringLiteral("<hr><br>"));
+    moldura::rodapeHTML(saida, m_ctx);
+}
+
+void frmfluxo::ajustarlistview(ListaView *lista, int ultima)
+{
+    lista->ajustarColunas(ultima);
+}
+
+void frmfluxo::ImprimirP()
+{
+    imprimirLista(lstpagar);
+}
+
+void frmfluxo::ImprimirR()
+{
+    imprimirLista(lstreceber);
+}
+
+void frmfluxo::imprimirLista(ListaView *lista)
+{
+    // The widths that fit the contents stay on screen after printing.
+    ajustarlistview(lista, 8);
+    rlt_impressao relatorio(m_ctx);
+    relatorio.setGrid(lista);
+    relatorio.Titulo = windowTitle().toUpper();
+    relatorio.lblfiltro->setText(lbldata->text());
+    relatorio.lblestatus->setText(lblest->text());
+    relatorio.Relatorio.margemesquerda = 4;
+    relatorio.Relatorio.margemdireita = 2;
+    relatorio.Relatorio.margemsuperior = 1;
+    relatorio.Relatorio.margeminferior = 1;
+    relatorio.Relatorio.papel = QPageSize(QPageSize::A4);
+    relatorio.Relatorio.orientacao = QPageLayout::Landscape;
+    relatorio.Relatorio.visualizar = true;
+    relatorio.lblsumario1->setText(moldura::slogan(m_ctx));
+    relatorio.Executar();  // reports its own failures
+}
+
+void frmfluxo::cmdImprimir_Click()
+{
+    const Tipo t = tipo();
+    std::optional<Progresso> progresso;
+    if (t != Tipo::Geral) {
+        // The list report opens its printer itself and reports its own failures.
+        progresso.emplace(m_ctx);
+        progresso->definirMaximo(0);
+        t == Tipo::Pagar ? ImprimirP() : ImprimirR();
+        return;
+    }
+    try {
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        Impressora &p = *impressora;
+        modimpressao mod(m_ctx, p);
+        p.setFontName(QStringLiteral("Arial"));
+        limitepagina = int(p.ScaleHeight() - 1000);
+        mod.numpagina = 0;
+        mod.tituloimpressao = windowTitle();
+        mod.subtituloimpressao = lbldata->text();
+        progresso.emplace(m_ctx);
+        // The window paints while the pages are drawn, but takes no click until they are done.
+        progresso->semEntradaDoUsuario();
+        progresso->definirMaximo(0);
+        ImprimirG(p, mod, *progresso);
+    } catch (const ErroImpressao &) {
+        // The printer object drops a document it did not end: nothing half done is sent.
+        if (progresso)
+            progresso->concluir();
+        m_ctx.interacao.erroImpressao();
+    }
+}
+
+void frmfluxo::ImprimirG(Impressora &p, modimpressao &mod, Progresso &progresso)
+{
+    imprimirEntradas(p, mod, progresso, lstpagar, QStringLiteral(" (contas a pagar)"), false);
+    imprimirEntradas(p, mod, progresso, lstreceber, QStringLiteral(" (contas a receber)"), true);
+
+    mod.VerificarQuebraPagina();
+    const QString regua(87, QLatin1Char('_'));
+    p.PrintColuna(0, QStringLiteral("Estatísticas"));
+    p.PrintColuna(0, regua);
+    p.PrintColuna(0, QString());
+    p.PrintColuna(0, lblest->text());
+    p.PrintColuna(0, regua);
+    mod.ImprimirRodape();
+    p.EndDoc();
+}
+
+void frmfluxo::imprimirEntradas(Impressora &p, modimpressao &mod, Progresso &progresso, ListaView *lista,
+                                const QString &sufixo, bool novaPagina)
+{
+    mod.tituloimpressao = windowTitle() + sufixo;
+    if (novaPagina)
+        p.NewPage();
+    mod.CabecalhoFluxo();
+    // The rows as they stand when the printout starts; the list itself is only selected at the end.
+    const std::vector<LinhaLista> linhas = lista->linhas();
+    const QPointer<ListaView> viva(lista);
+    const int n = int(linhas.size());
+    progresso.definirMaximo(n);
+    for (int i = 0; i < n; ++i) {
+        progresso.definir(i + 1);
+        // The page test comes before each entry only: an entry begun above the limit ends there.
+        if (p.CurrentY() >= limitepagina) {
+            p.NewPage();
+            mod.CabecalhoFluxo();
+        }
+        p.setFontSize(11);
+        imprimirBlocoEntrada(p, linhas[size_t(i)].textos);
+    }
+    // As the printout walked the list by selecting each entry, the last one stays selected.
+    if (n > 0 && viva)
+        viva->selecionarLinha(n - 1);
 }
 
 } // namespace finvora

@@ -13,7 +13,10 @@ namespace finvora {
 
 struct Contexto;
 class EscritorTexto;
+class Impressora;
 class ListaView;
+class modimpressao;
+class Progresso;
 
 /// The cash flow over a period of due dates: the payables, the receivables or both, with the
 /// period, totals and count lines and the statistics texts. Only the cash-flow generators fill
@@ -50,8 +53,31 @@ public:
 
     c_relatorios &relatorios() { return m_relatorios; }
 
+    /// Save the window as an HTML page, one method per kind.
+    void HTMLpagar();
+    void HTMLreceber();
+    void HTMLgeral();
+    /// The page of a kind, as the three methods write it.
+    void escreverHTML(EscritorTexto &saida, const QString &arquivo, Tipo tipo);
+
+    /// The list report of the payables or the receivables.
+    void ImprimirP();
+    void ImprimirR();
+    /// Both lists entry by entry on the printer object, inside the cash-flow page frame.
+    void ImprimirG(Impressora &p, modimpressao &mod, Progresso &progresso);
+    /// Fits columns 0 to `ultima` of a list to their headers and contents.
+    void ajustarlistview(ListaView *lista, int ultima);
+
+    /// The lowest position (twips) at which the printout still starts an entry on the page.
+    int limitepagina = 0;
+
 private:
     void cmdInfo_Click();
+    void cmdhtml_Click();
+    void cmdImprimir_Click();
+    void imprimirLista(ListaView *lista);
+    void imprimirEntradas(Impressora &p, modimpressao &mod, Progresso &progresso, ListaView *lista,
+                          const QString &sufixo, bool novaPagina);
 
     Contexto &m_ctx;
     c_relatorios m_relatorios;

@@ -9,6 +9,7 @@
 #include "cashflow/frmconfluxo.h"
 #include "cashflow/frmfluxo.h"
 #include "foundation/camposregistro.h"
+#include "foundation/frmcarregando.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
