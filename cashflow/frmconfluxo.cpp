@@ -118,7 +118,7 @@ bool percorrer(Parte &p, Progresso &progresso, const QPointer<frmfluxo> &janela)
     int i = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         progresso.definir(++i);
-        if (!janela)
+        if (!janela || janela->isHidden())
             return false;
         const CamposLinha c{rs.textoNa(0), rs.textoNa(1), rs.textoNa(2), rs.textoNa(3), rs.textoNa(4),
                             rs.textoNa(5), rs.textoNa(6), rs.textoNa(7), rs.textoNa(8), rs.textoNa(9)};
@@ -126,7 +126,7 @@ bool percorrer(Parte &p, Progresso &progresso, const QPointer<frmfluxo> &janela)
         p.linhas.push_back(LinhaLista{linhaLancamento(c, BrancosLinha::SubItens), {}, {}});
     }
     rs.Close();
-    return bool(janela);
+    return janela && !janela->isHidden();
 }
 
 } // namespace
@@ -296,8 +296,8 @@ void frmconfluxo::gerar(bool pagar, bool receber)
             if (!percorrer(p, progresso, janela))
                 return;
     }
-    if (!janela)
-        return;
+    if (!janela || janela->isHidden())
+        return;  // closed while the rows were read: the run ends
 
     if (geral) {
         janela->setWindowTitle(QStringLiteral("FLUXO DE CAIXA - GERAL"));

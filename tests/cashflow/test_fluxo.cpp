@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "mundofluxo.h"
 
@@ -296,6 +297,36 @@ TEST_F(Fluxo, InformacoesComTextoVazio)
     EXPECT_EQ(msg.vistas()[0].titulo, u"Informações"_s);
     EXPECT_EQ(msg.vistas()[0].icone, Icone::Informacao);
     EXPECT_TRUE(j->isMaximized() || j->windowState().testFlag(Qt::WindowMaximized));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fluxo, SegundoCliqueIgnoradoEJanelaFechadaEncerraAExecucao)
+{
+    lancamento(u"receber"_s, u"2026/12/20"_s, u"10,00"_s);
+    // A click taken in while the run yields is dropped: one payables message, not two.
+    frmconfluxo *f = abrir("geral");
+    QTimer::singleShot(0, f, [f] { f->cmdnatela->click(); });
+    f->cmdnatela->click();
+    processar();
+    EXPECT_EQ(msg.vistas().size(), 1) << msg.textos().join(u'|').toStdString();
+    frmfluxo *j = ctx.achar<frmfluxo>();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->lstreceber->numLinhas(), 1);
+
+    // The result window closed while the rows are walked: nothing more is written into it and
+    // the filter window stays.
+    msg.limpar();
+    lancamento(u"pagar"_s, u"2026/12/20"_s, u"10,00"_s);
+    f = abrir("pagar");
+    QTimer::singleShot(0, j, [j] { j->close(); });
+    f->cmdnatela->click();
+    processar();
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    EXPECT_EQ(ctx.achar<frmfluxo>(), nullptr);
+    EXPECT_EQ(ctx.achar<frmconfluxo>(), f);
 }
 
 } // namespace
