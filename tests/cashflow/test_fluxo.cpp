@@ -106,6 +106,7 @@ TEST_F(Fluxo, FiltrosDeEstatusEConta)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QString::fromUtf16(c.banco).toStdString() + "/" + QString::fromUtf16(c.estatus).toStdString());
+        ctx.estado->conexao->Close();  // the filter window and its run open the connection themselves
         frmfluxo *j = gerar("pagar", {}, {}, QString::fromUtf16(c.banco), QString::fromUtf16(c.estatus));
         ASSERT_NE(j, nullptr);
         QStringList vistos = coluna(j->lstpagar), esperado = c.esperado;
