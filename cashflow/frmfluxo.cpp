@@ -230,6 +230,9 @@ void frmfluxo::imprimirLista(ListaView *lista)
     relatorio.Relatorio.orientacao = QPageLayout::Landscape;
     relatorio.Relatorio.visualizar = true;
     relatorio.lblsumario1->setText(moldura::slogan(m_ctx));
+    // The progress window stays above other windows: it goes before the preview opens.
+    if (m_progresso)
+        m_progresso->concluir();
     relatorio.Executar();  // reports its own failures
 }
 
@@ -241,7 +244,9 @@ void frmfluxo::cmdImprimir_Click()
         // The list report opens its printer itself and reports its own failures.
         progresso.emplace(m_ctx);
         progresso->definirMaximo(0);
+        m_progresso = &*progresso;
         t == Tipo::Pagar ? ImprimirP() : ImprimirR();
+        m_progresso = nullptr;
         return;
     }
     try {

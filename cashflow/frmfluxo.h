@@ -81,6 +81,7 @@ private:
 
     Contexto &m_ctx;
     c_relatorios m_relatorios;
+    Progresso *m_progresso = nullptr;  // while a list report is being prepared
 };
 
 } // namespace finvora
