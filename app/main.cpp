@@ -4,6 +4,7 @@
 #include "accounts/comandosextrato.h"
 #include "agenda/frmcompromisso.h"
 #include "agenda/frmordemserv.h"
+#include "cashflow/frmconfluxo.h"
 #include "cashflow/frmpormes.h"
 #include "centres/comandoscentro.h"
 #include "comparisons/frmcomparacao.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     finvora::registrarOrdemServico(ctx);
     finvora::registrarCompromissos(ctx);
     finvora::registrarPorMes(ctx);
+    finvora::registrarFluxo(ctx);
     finvora::registrarEstatisticas(ctx);
     finvora::registrarCentros(ctx);
     finvora::registrarEstForncli(ctx);

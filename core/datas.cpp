@@ -15,7 +15,27 @@ QString dataParaGravar(const QDate &d)
 
 QString dataParaMostrar(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!d.isValid())
+        return {};
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano < 1000 || ano > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    // Written digit by digit: long lists show two dates a row, and the calendar's formatter
+    // costs more than the rest of the row.
+    QString s(10, Qt::Uninitialized);
+    QChar *o = s.data();
+    const auto dois = [&o](int n) {
+        *o++ = QLatin1Char(char('0' + n / 10));
+        *o++ = QLatin1Char(char('0' + n % 10));
+    };
+    dois(dia);
+    *o++ = QLatin1Char('/');
+    dois(mes);
+    *o++ = QLatin1Char('/');
+    dois(ano / 100);
+    dois(ano % 100);
+    return s;
 }
 
 namespace {
@@ -56,6 +76,30 @@ QDate dataDeMostrada(const QString &texto) { return lerTres(texto, 2, 1, 0); }
 
 QString gravadaParaMostrada(const QString &texto)
 {
+    // The stored form exactly ("2026/12/17"), as nearly every row holds it: read in place.
+    if (texto.size() == 10 && texto[4] == u'/' && texto[7] == u'/') {
+        const QChar *c = texto.constData();
+        int n[10];
+        bool digitos = true;
+        for (int i = 0; i < 10 && digitos; ++i) {
+            if (i == 4 || i == 7)
+                continue;
+            n[i] = c[i].unicode() - u'0';
+            digitos = n[i] >= 0 && n[i] <= 9;
+        }
+        if (digitos) {
+            const int ano = n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3];
+            const int mes = n[5] * 10 + n[6], dia = n[8] * 10 + n[9];
+            if (ano >= 1000 && QDate::isValid(ano, mes, dia)) {
+                QString s(10, Qt::Uninitialized);
+                QChar *o = s.data();
+                const int ordem[10] = {8, 9, 7, 5, 6, 4, 0, 1, 2, 3};
+                for (int i = 0; i < 10; ++i)
+                    o[i] = c[ordem[i]];
+                return s;
+            }
+        }
+    }
     const QDate d = dataDeGravada(texto);
     return d.isValid() ? dataParaMostrar(d) : texto;
 }

@@ -58,3 +58,20 @@ TEST(Cp1252, AcentosEEuroCabem_OutrosViramInterrogacao)
     EXPECT_EQ(b, QByteArray("A\xE7\xE3o \x80 \x93x\x94 ? ?"));
     EXPECT_EQ(deCp1252(b.left(4)), QStringLiteral("Ação"));
 }
+
+TEST(Datas, FormaGravadaExataEOutrasDaoOMesmoQueOLeitor)
+{
+    // The stored form is read in place; everything else goes through the general reader, and
+    // both must agree.
+    const char *casos[] = {"2024/02/29", "2027/02/29", "2026/12/31", "0999/01/01", "1000/01/01", "2026/13/01",
+                           "2026/00/10", "2026/1/05",  " 2026/01/05", "2026/01/05 ", "2026-01-05", "abcd/ef/gh",
+                           "9999/12/31", "2026/02/30"};
+    for (const char *c : casos) {
+        const QString t = QString::fromLatin1(c);
+        const QDate d = dataDeGravada(t);
+        const QString esperado = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
+        EXPECT_EQ(gravadaParaMostrada(t), esperado) << c;
+        if (d.isValid())
+            EXPECT_EQ(dataParaMostrar(d), esperado) << c;
+    }
+}
