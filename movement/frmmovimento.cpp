@@ -18,7 +18,7 @@
 #include "platform/escritortexto.h"
 #include "platform/impressora.h"
 #include "platform/listaview.h"
-#include "reports/blocoimpresso.h"
+#include "foundation/blocoentrada.h"
 
 namespace finvora {
 
@@ -196,14 +196,7 @@ void frmmovimento::cmdImprimir_Click()
             }
             p.setFontSize(11);
             l->selecionarLinha(i);
-            const auto t = [l, i](int c) { return l->texto(i, c).trimmed(); };
-            imprimirBloco(p, {{{0, t(0)}, {13, t(1)}, {68, t(2)}, {83, t(3)}},
-                              {{0, QStringLiteral("Vencimento: ") + t(4)},
-                               {30, QStringLiteral("Valor: ") + t(5)},
-                               {68, QStringLiteral("Conta origem: ") + t(7)}},
-                              {{0, QStringLiteral("Estatus: ") + t(6)},
-                               {30, QStringLiteral("Informações Adicionais: ") + t(8)}},
-                              {}});
+            imprimirBlocoEntrada(p, l->linha(i).textos);
         }
         mod.VerificarQuebraPagina();
         const QString regua(132, QLatin1Char('_'));

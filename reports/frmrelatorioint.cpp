@@ -19,7 +19,7 @@
 #include "platform/escritortexto.h"
 #include "platform/impressora.h"
 #include "platform/listaview.h"
-#include "reports/blocoimpresso.h"
+#include "foundation/blocoimpresso.h"
 
 namespace finvora {
 

@@ -1,4 +1,4 @@
-#include "reports/blocoimpresso.h"
+#include "foundation/blocoimpresso.h"
 
 #include "platform/impressora.h"
 
