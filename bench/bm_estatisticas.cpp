@@ -10,6 +10,7 @@
 #include "cashflow/frmpormes.h"
 #include "foundation/contexto.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "platform/listaview.h"
 #include "statistics/estatisticas.h"
 #include "statistics/frmconfgrafico.h"
@@ -21,40 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
 /// The generator's book of N payables and N receivables, with the statistics and monthly
-/// commands registered on a context of its folder, the clock at 17/12/2026.
-struct LivroEstatisticas
+/// commands registered.
+apoiobench::LivroBench &livro(int n)
 {
-    explicit LivroEstatisticas(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        registrarEstatisticas(ctx);
-        registrarPorMes(ctx);
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroEstatisticas &livro(int n)
-{
-    LivroEstatisticas &l = apoiobench::guardado<LivroEstatisticas>(n, n);
-    l.usar();
-    return l;
+    return apoiobench::livroGuardado("estatisticas", n, [](apoiobench::LivroBench &l, const gerador::Resumo &) {
+        registrarEstatisticas(l.ctx);
+        registrarPorMes(l.ctx);
+    });
 }
 
 /// One statistics command from the click to its filled window.
@@ -64,7 +39,7 @@ void rodarEstatistica(benchmark::State &estado, const QString &comando)
         estado.SkipWithError("needs a QApplication");
         return;
     }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(comando);
@@ -97,7 +72,7 @@ void BM_PorMes(benchmark::State &estado)
         estado.SkipWithError("needs a QApplication");
         return;
     }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     l.ctx.servicos.executar(u"frmvenpormes/pagar"_s);
     frmvenpormes *j = l.ctx.achar<frmvenpormes>();
     if (!j) {
@@ -119,7 +94,7 @@ void BM_GraficoAno(benchmark::State &estado)
         estado.SkipWithError("needs a QApplication");
         return;
     }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(u"graanopagar"_s);
@@ -141,7 +116,7 @@ void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushBut
         estado.SkipWithError("needs a QApplication");
         return;
     }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(abrir);
@@ -158,7 +133,7 @@ void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushBut
         }
         total = j->pares.lbltotalcad->text();
         estado.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        apoiobench::apagarAdiados();
         estado.ResumeTiming();
     }
     estado.SetLabel(total.toStdString());
