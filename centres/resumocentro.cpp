@@ -61,13 +61,7 @@ void JanelaCentro::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     m_relatorios.Exportar_listaparaTXT(arquivo, *lstplanos, true, saida);
     saida.linha();
     saida.linha(lblgeral->text());
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    moldura::rodapeTXT(saida, m_ctx);
 }
 
 void JanelaCentro::escreverHTML(EscritorTexto &saida, const QString &arquivo)

@@ -117,13 +117,7 @@ void JanelaLista::escreverTXT(EscritorTexto &s, const QString &arquivo)
     s.linha(lbltopo->text());
     s.linha();
     m_relatorios.Exportar_listaparaTXT(arquivo, *m_lista, true, s);
-    s.linha();
-    s.linha(moldura::gerado(m_ctx));
-    s.linha();
-    s.linha(moldura::nome(m_ctx));
-    s.linha();
-    s.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(s, m_ctx);
+    moldura::rodapeTXT(s, m_ctx);
 }
 
 void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)

@@ -327,13 +327,7 @@ void HistoricoParte::escreverTXT(EscritorTexto &s, const QString &arquivo)
     m_relatorios.Exportar_listaparaTXT(arquivo, *m_lista, true, s);
     s.linha();
     s.linha(m_totais->text());
-    s.linha();
-    s.linha(moldura::gerado(m_ctx));
-    s.linha();
-    s.linha(moldura::nome(m_ctx));
-    s.linha();
-    s.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(s, m_ctx);
+    moldura::rodapeTXT(s, m_ctx);
 }
 
 void HistoricoParte::escreverHTML(EscritorTexto &s, const QString &arquivo)
