@@ -1,4 +1,5 @@
 #include "reports/frmconfrelatorio.h"
+#include "reports/paineislado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,14 +218,8 @@ frmconfrelatorio::frmconfrelatorio(Contexto &ctx, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("frmconfrelatorio"));
     setWindowTitle(QStringLiteral("Configurar relatório"));
     m_campos = new CamposRegistro(ctx, this, {});
-    picpagar = new PainelRelatorio(Lado::Pagar, *m_campos, this);
-    picreceber = new PainelRelatorio(Lado::Receber, *m_campos, this);
     // Both panels lie at one place; the opener shows one.
-    auto *g = new QGridLayout(this);
-    g->addWidget(picpagar, 0, 0);
-    g->addWidget(picreceber, 0, 0);
-    picpagar->hide();
-    picreceber->hide();
+    std::tie(picpagar, picreceber) = criarPaineisLado<PainelRelatorio>(this, *m_campos);
     for (PainelRelatorio *p : {picpagar, picreceber}) {
         const Lado lado = p->lado();
         connect(p->cmdnatela, &QPushButton::clicked, this, [this, lado] { cmdnatela_Click(lado); });
