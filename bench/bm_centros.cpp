@@ -32,10 +32,8 @@ apoiobench::LivroBench &livroCentros(int n) { return apoiobench::livroGuardado("
 /// (the centres read once, the payables read once).
 void BM_ResumoCentros(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     frmcentrocusto *j = l.ctx.mostrar<frmcentrocusto>();
     int linhas = 0;
@@ -57,10 +55,8 @@ BENCHMARK(BM_ResumoCentros)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 /// One cost centre over the whole period of the book: from the report button to the filled report window.
 void BM_RelatorioCentro(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     const QString centro = gerador::centrosDeCusto().constFirst();
     int linhas = 0;
@@ -91,10 +87,8 @@ BENCHMARK(BM_RelatorioCentro)->Arg(100000)->Unit(benchmark::kMillisecond)->Itera
 /// The cost-centre statistics of N payables, until the statistics window shows them.
 void BM_EstPlano(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {

@@ -30,10 +30,8 @@ void escolher(QComboBox *c, const QString &t) { c->setCurrentIndex(c->findText(t
 /// From the click on COMPARAR to both periods' figures and the differences written.
 void compararPeriodos(benchmark::State &estado, bool porAno)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     const int n = int(estado.range(0));
     apoiobench::LivroBench &l = livro(n);
     compararpagar(l.ctx);
@@ -61,10 +59,8 @@ void BM_Comparacao_Meses(benchmark::State &estado) { compararPeriodos(estado, fa
 /// One month's goal check, from the click on VERIFICAR to both results written.
 void BM_Projecao(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     const int n = int(estado.range(0));
     apoiobench::LivroBench &l = livro(n);
     projecaopagar(l.ctx);

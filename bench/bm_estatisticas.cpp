@@ -35,10 +35,8 @@ apoiobench::LivroBench &livro(int n)
 /// One statistics command from the click to its filled window.
 void rodarEstatistica(benchmark::State &estado, const QString &comando)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
@@ -68,10 +66,8 @@ void BM_EstatisticaAno(benchmark::State &estado)
 /// A month tab of the due-date monthly view of payables, its reconnection included.
 void BM_PorMes(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     l.ctx.servicos.executar(u"frmvenpormes/pagar"_s);
     frmvenpormes *j = l.ctx.achar<frmvenpormes>();
@@ -90,10 +86,8 @@ void BM_PorMes(benchmark::State &estado)
 /// The chart of the payables registered this year.
 void BM_GraficoAno(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
@@ -112,10 +106,8 @@ void BM_GraficoAno(benchmark::State &estado)
 void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushButton *frmconfgrafico::Painel::*botao,
                         frmconfgrafico::Painel frmconfgrafico::*painel)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {

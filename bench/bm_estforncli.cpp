@@ -36,10 +36,8 @@ apoiobench::LivroBench &livro(int n, bool semEntradas)
 /// once, the receivables read once). Second argument 1: 2,000 more clients without entries.
 void BM_EstatisticaClientes(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     const int n = int(estado.range(0));
     const bool mais = estado.range(1) != 0;
     apoiobench::LivroBench &l = livro(n, mais);

@@ -73,10 +73,8 @@ apoiobench::LivroBench &livro(int n, Forma forma)
 /// window opened, filled and its button pressed, until the statement window shows the lists.
 void BM_Extrato(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)), Forma::Extrato);
     int linhas = 0;
     for (auto _ : estado) {
@@ -108,10 +106,8 @@ void BM_Extrato(benchmark::State &estado)
 /// from the button to the filled list and totals.
 void BM_RelacaoDesLuc(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)), Forma::Relacao);
     frmrelacaodesluc *j = l.ctx.mostrar<frmrelacaodesluc>();
     for (auto _ : estado) {

@@ -36,10 +36,8 @@ apoiobench::LivroBench &livro(int n)
 /// The client list: everything, then the search "ana" as typed into the search box.
 void BM_ListaPartes(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     frmcliente *j = l.ctx.mostrar<frmcliente>();
     int todos = 0, filtrados = 0;
@@ -62,10 +60,8 @@ void BM_ListaPartes(benchmark::State &estado)
 /// The client register listing in the report window.
 void BM_RetCliente(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
@@ -83,10 +79,8 @@ void BM_RetCliente(benchmark::State &estado)
 /// button until the list and its totals are filled.
 void BM_FinanceiroParte(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     const QString cliente =
         l.abrirBanco()->escalar(u"SELECT cliente FROM receber GROUP BY cliente ORDER BY COUNT(*) DESC LIMIT 1"_s).toString();

@@ -56,10 +56,8 @@ double leitura(const apoiobench::LivroBench &l, const QString &sql, const Valore
 /// window; `opcao` is the sort option, `desc` the direction.
 void relatorioContas(benchmark::State &estado, int opcao, bool desc)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
@@ -96,10 +94,8 @@ void BM_RelatorioContas_Valor(benchmark::State &estado) { relatorioContas(estado
 /// The payables of this year in the report window (about a fifth of the book).
 void BM_RetAnoPagar(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
@@ -125,10 +121,8 @@ void BM_RetAnoPagar(benchmark::State &estado)
 /// The payables of this year in the movement window ("Visão geral" > "Movimento anual").
 void BM_MovimentoAnual(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
@@ -149,10 +143,8 @@ void BM_MovimentoAnual(benchmark::State &estado)
 /// Every payable in the management window, with its total.
 void BM_Gerenciamento(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     l.ctx.servicos.executar(u"frmgerenciamento/picdespesas"_s);
     PainelGerencia *p = l.ctx.achar<frmgerenciamento>()->picdespesas;
@@ -171,10 +163,8 @@ void BM_Gerenciamento(benchmark::State &estado)
 /// every filter off (range 0) or the entry dates of 2026 (range 1).
 void BM_RelatorioIntegrado(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     apoiobench::LivroBench &l = livro(int(estado.range(0)));
     const bool ano = estado.range(1) != 0;
     int linhas = 0;

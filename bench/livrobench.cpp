@@ -45,6 +45,14 @@ LivroBench &livroGuardado(const std::string &nome, int lancamentos, const LivroB
     return livroGuardado(nome, o, preparar);
 }
 
+bool aplicacaoComJanelas(benchmark::State &estado)
+{
+    if (garantirAplicacao())
+        return true;
+    estado.SkipWithError("needs a QApplication");
+    return false;
+}
+
 void apagarAdiados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void processarEventos()

@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -46,6 +48,10 @@ LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes
                           const LivroBench::Preparo &preparar = {});
 /// The same, for the plain options with `lancamentos` entries per side.
 LivroBench &livroGuardado(const std::string &nome, int lancamentos, const LivroBench::Preparo &preparar = {});
+
+/// Makes the shared application object; false, with the benchmark skipped, when windows cannot
+/// live under it.
+bool aplicacaoComJanelas(benchmark::State &estado);
 
 /// Deletes the objects whose deletion waits on the event loop.
 void apagarAdiados();
