@@ -41,18 +41,6 @@ QRadioButton *opcao(QWidget *pai, const QString &nome, const QString &texto)
     return o;
 }
 
-// The names of one table's column in table order (the order the rows were recorded).
-QStringList nomesDaTabela(const std::shared_ptr<Conexao> &conexao, const char *tabela, const char *coluna)
-{
-    QStringList nomes;
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(QLatin1StringView(coluna), QLatin1StringView(tabela)),
-            conexao);
-    for (; !rs.eof(); rs.MoveNext())
-        nomes << rs.textoNa(0);
-    return nomes;
-}
-
 } // namespace
 
 PainelRelatorio::PainelRelatorio(Lado lado, CamposRegistro &campos, QWidget *parent) : QWidget(parent), m_lado(lado)

@@ -44,17 +44,6 @@ QRadioButton *opcao(QWidget *pai, const char *pagar, const char *receber, Lado l
     return o;
 }
 
-QStringList nomesDaTabela(const std::shared_ptr<Conexao> &conexao, const char *tabela, const char *coluna)
-{
-    QStringList nomes;
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(QLatin1StringView(coluna), QLatin1StringView(tabela)),
-            conexao);
-    for (; !rs.eof(); rs.MoveNext())
-        nomes << rs.textoNa(0);
-    return nomes;
-}
-
 QString campoTexto(const Recordset &rs, int i)
 {
     const QVariant v = rs.campoNa(i);

@@ -1,10 +1,13 @@
 #pragma once
 #include <QGridLayout>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <tuple>
 #include <utility>
 
 #include "core/lado.h"
+#include "platform/bd.h"
 
 namespace finvora {
 
@@ -23,6 +26,19 @@ template <class Painel> std::pair<Painel *, Painel *> criarPaineisLado(QWidget *
     pagar->hide();
     receber->hide();
     return {pagar, receber};
+}
+
+/// The names of one table's column in table order (the order the rows were recorded), for the
+/// panels' lists.
+inline QStringList nomesDaTabela(const std::shared_ptr<Conexao> &conexao, const char *tabela, const char *coluna)
+{
+    QStringList nomes;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(QLatin1StringView(coluna), QLatin1StringView(tabela)),
+            conexao);
+    for (; !rs.eof(); rs.MoveNext())
+        nomes << rs.textoNa(0);
+    return nomes;
 }
 
 } // namespace finvora
