@@ -74,14 +74,7 @@ void JanelaCentro::escreverHTML(EscritorTexto &saida, const QString &arquivo)
     m_relatorios.Exportar_listaparaHTML(*lstplanos, arquivo, QString(), QString(), saida);
     saida.linha(QStringLiteral("<BR><p><font face='Arial'><center>"));
     saida.linha(moldura::html(lblgeral->text()) + QStringLiteral("<hr><br>"));
-    saida.linha(moldura::html(moldura::gerado(m_ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>Finvora</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(moldura::html(moldura::slogan(m_ctx)) + QStringLiteral("<br>"));
-    moldura::linkSite(saida, m_ctx, QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
-    moldura::fechamentoHTML(saida);
+    moldura::rodapeHTML(saida, m_ctx, {}, true);
 }
 
 void JanelaCentro::cmdtxt_Click()

@@ -95,11 +95,12 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
     saida.linha(QStringLiteral("</center></font></p>"));
 }
 
-void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes, bool nomeDoPrograma)
 {
     saida.linha(antes + html(gerado(ctx)) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
+    saida.linha(QStringLiteral("<b>") + (nomeDoPrograma ? QStringLiteral("Finvora") : html(nome(ctx)))
+                + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
     linkSite(saida, ctx, QStringLiteral("<br>"));

@@ -41,9 +41,10 @@ QString html(const QString &texto);
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site (none while `site` is empty), then the
+/// report name (the product's own name "Finvora" when `nomeDoPrograma`, whatever the setting
+/// says), the slogan and the link to the maker's site (none while `site` is empty), then the
 /// closing tags and "</body></html>".
-void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {}, bool nomeDoPrograma = false);
 /// The foot of a text export: a blank line, the "Gerado" line, a blank line, the report name, a
 /// blank line, the slogan, and the maker's address (no line while `site` is empty).
 void rodapeTXT(EscritorTexto &saida, Contexto &ctx);

@@ -132,14 +132,7 @@ void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
     s.linha(u"</center></font></p>"_s);
     m_relatorios.Exportar_listaparaHTML(*m_lista, arquivo, QString(), QString(), s);
     s.linha(u"<p><font face='Arial'><center>"_s);
-    s.linha(moldura::html(moldura::gerado(m_ctx)) + u"<br>"_s);
-    s.linha(u"<br>"_s);
-    s.linha(u"<b>Finvora</b><br>"_s);  // the product's name, whatever the setting says
-    s.linha(u"<br>"_s);
-    s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
-    moldura::linkSite(s, m_ctx);
-    s.linha(u"</center></font></p>"_s);
-    moldura::fechamentoHTML(s);
+    moldura::rodapeHTML(s, m_ctx, {}, true);  // the product's name, whatever the setting says
 }
 
 void JanelaLista::txt()
