@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 

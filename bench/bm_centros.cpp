@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "centres/estplano.h"

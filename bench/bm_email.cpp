@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "foundation/c_relatorios.h"

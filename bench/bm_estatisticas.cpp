@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "cashflow/frmpormes.h"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
 
 #include "apoiobench.h"
