@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "foundation/contexto.h"
 #include "apoiobench.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "mainwindow/carregarcontas.h"
 #include "mainwindow/consultalista.h"
 #include "platform/bd.h"
@@ -21,39 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
-/// One generated book of N entries per side, its program folder and a context on it.
-struct Livro
-{
-    explicit Livro(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-Livro &livro(int n)
+/// The generated book of N entries per side.
+apoiobench::LivroBench &livro(int n)
 {
     apoiobench::garantirAplicacao();
-    // Kept for the run and released when it ends, before the database layer's statics.
-    Livro &l = apoiobench::guardado<Livro>(n, n);
-    l.usar();
-    return l;
+    return apoiobench::livroGuardado("carregarcontas", n);
 }
 
 FiltrosLista todos()
@@ -99,7 +71,7 @@ int leituraCrua(Contexto &ctx, qint64 *bytes = nullptr)
 
 void BM_LeituraCrua(benchmark::State &state)
 {
-    Livro &l = livro(int(state.range(0)));
+    apoiobench::LivroBench &l = livro(int(state.range(0)));
     int linhas = 0;
     for (auto _ : state)
         linhas = leituraCrua(l.ctx);
@@ -121,7 +93,7 @@ double segundosPiso(Contexto &ctx)
 
 void carregar(benchmark::State &state, bool filtrado)
 {
-    Livro &l = livro(int(state.range(0)));
+    apoiobench::LivroBench &l = livro(int(state.range(0)));
     const FiltrosLista filtros = filtrado ? umMesUmFornecedor(l.ctx) : todos();
     // The floor is taken first, before the list holds any row.
     const double cru = filtrado ? 0 : segundosPiso(l.ctx);

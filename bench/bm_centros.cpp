@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "centres/estplano.h"
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include "foundation/contexto.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
 
@@ -24,53 +24,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A generated book of N payables and N receivables (25 cost centres) with a context on its folder.
-struct LivroCentros
-{
-    explicit LivroCentros(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    apoiobench::InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroCentros &livroCentros(int n)
-{
-    LivroCentros &l = apoiobench::guardado<LivroCentros>(n, n);
-    l.usar();
-    return l;
-}
-
-void processarCentros()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+/// The generated book of N payables and N receivables (25 cost centres).
+apoiobench::LivroBench &livroCentros(int n) { return apoiobench::livroGuardado("centros", n); }
 
 /// The cost-centre summary of N payables: from the switch to "Resumo" to the filled list and totals
 /// (the centres read once, the payables read once).
 void BM_ResumoCentros(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroCentros &l = livroCentros(int(estado.range(0)));
+    apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     frmcentrocusto *j = l.ctx.mostrar<frmcentrocusto>();
     int linhas = 0;
     for (auto _ : estado) {
@@ -78,25 +41,22 @@ void BM_ResumoCentros(benchmark::State &estado)
         linhas = j->lstplanos->numLinhas();
         estado.PauseTiming();
         j->XTab->setCurrentIndex(0);
-        processarCentros();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     if (linhas != 25 || j->lblgeral->text().isEmpty())
         estado.SkipWithError("resumo incompleto");
     estado.counters["centros"] = double(linhas);
-    l.janelas.descarregarTodas();
-    processarCentros();
+    apoiobench::descarregar(l);
 }
 BENCHMARK(BM_ResumoCentros)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// One cost centre over the whole period of the book: from the report button to the filled report window.
 void BM_RelatorioCentro(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroCentros &l = livroCentros(int(estado.range(0)));
+    apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     const QString centro = gerador::centrosDeCusto().constFirst();
     int linhas = 0;
     for (auto _ : estado) {
@@ -115,23 +75,20 @@ void BM_RelatorioCentro(benchmark::State &estado)
         }
         linhas = r->lstpagar->numLinhas();
         estado.PauseTiming();
-        processarCentros();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     estado.counters["linhas"] = double(linhas);
-    l.janelas.descarregarTodas();
-    processarCentros();
+    apoiobench::descarregar(l);
 }
 BENCHMARK(BM_RelatorioCentro)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// The cost-centre statistics of N payables, until the statistics window shows them.
 void BM_EstPlano(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroCentros &l = livroCentros(int(estado.range(0)));
+    apoiobench::LivroBench &l = livroCentros(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         estplanopagar(l.ctx);
@@ -143,8 +100,7 @@ void BM_EstPlano(benchmark::State &estado)
         linhas = j->lstplanos->numLinhas();
     }
     estado.counters["centros"] = double(linhas);
-    l.janelas.descarregarTodas();
-    processarCentros();
+    apoiobench::descarregar(l);
 }
 BENCHMARK(BM_EstPlano)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -4,54 +4,35 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "comparisons/frmcomparacao.h"
 #include "comparisons/frmprojecao.h"
 #include "foundation/contexto.h"
 #include "gerador.h"
+#include "livrobench.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A generated book of N payables and N receivables, with a context on its folder.
-struct LivroComparacao
+/// The generated book of N payables and N receivables, the comparison commands registered.
+apoiobench::LivroBench &livro(int n)
 {
-    explicit LivroComparacao(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        registrarComparacoes(ctx);
-    }
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    apoiobench::InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
+    return apoiobench::livroGuardado("comparacao", n,
+                                     [](apoiobench::LivroBench &l, const gerador::Resumo &) { registrarComparacoes(l.ctx); });
+}
 
 void escolher(QComboBox *c, const QString &t) { c->setCurrentIndex(c->findText(t)); }
 
 /// From the click on COMPARAR to both periods' figures and the differences written.
 void compararPeriodos(benchmark::State &estado, bool porAno)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     const int n = int(estado.range(0));
-    LivroComparacao &l = apoiobench::guardado<LivroComparacao>(n, n);
-    qputenv("FINVORA_DIR", l.pasta.path().toUtf8());
+    apoiobench::LivroBench &l = livro(n);
     compararpagar(l.ctx);
     frmcomparadesp *j = l.ctx.achar<frmcomparadesp>();
     escolher(j->cboano1, u"2024"_s);
@@ -68,7 +49,7 @@ void compararPeriodos(benchmark::State &estado, bool porAno)
     const QPlainTextEdit *t = porAno ? j->txtresultado : j->txtresultado2;
     estado.counters["vazio"] = t->toPlainText().isEmpty() ? 1 : 0;
     l.janelas.descarregarTodas();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    apoiobench::apagarAdiados();
 }
 
 void BM_Comparacao_Anos(benchmark::State &estado) { compararPeriodos(estado, true); }
@@ -77,13 +58,10 @@ void BM_Comparacao_Meses(benchmark::State &estado) { compararPeriodos(estado, fa
 /// One month's goal check, from the click on VERIFICAR to both results written.
 void BM_Projecao(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
     const int n = int(estado.range(0));
-    LivroComparacao &l = apoiobench::guardado<LivroComparacao>(n, n);
-    qputenv("FINVORA_DIR", l.pasta.path().toUtf8());
+    apoiobench::LivroBench &l = livro(n);
     projecaopagar(l.ctx);
     frmprojecao *j = l.ctx.achar<frmprojecao>();
     escolher(j->cbomesdesp, u"Março"_s);
@@ -95,7 +73,7 @@ void BM_Projecao(benchmark::State &estado)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["vazio"] = j->txtresultadodesp->toPlainText().isEmpty() ? 1 : 0;
     l.janelas.descarregarTodas();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    apoiobench::apagarAdiados();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "foundation/c_relatorios.h"
@@ -10,6 +9,7 @@
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "mail/frmviaemail.h"
 #include "platform/bd.h"
 #include "platform/escritortexto.h"
@@ -20,51 +20,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A generated book of N payables and N receivables (and their bank movements), with the mail
+// The generated book of N payables and N receivables (and their bank movements), with the mail
 // window loaded on it.
-struct LivroEmail
-{
-    explicit LivroEmail(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        qputenv("FINVORA_DIR", pasta.path().toUtf8());
-        ConectarBD(ctx);
-        janela = frmviaemail::mnuretviaemail_Click(ctx);
-        janela->incluirpagar = janela->incluirreceber = janela->incluirbancario = true;
-    }
-    ~LivroEmail() { janelas.descarregarTodas(); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    apoiobench::InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-    frmviaemail *janela = nullptr;
-};
-
-LivroEmail &livro(int n)
+apoiobench::LivroBench &livro(int n)
 {
     apoiobench::garantirAplicacao();
-    LivroEmail &l = apoiobench::guardado<LivroEmail>(n, n);
-    qputenv("FINVORA_DIR", l.pasta.path().toUtf8());
-    return l;
+    return apoiobench::livroGuardado("email", n, [](apoiobench::LivroBench &l, const gerador::Resumo &) {
+        l.usar();
+        ConectarBD(l.ctx);
+        frmviaemail *janela = frmviaemail::mnuretviaemail_Click(l.ctx);
+        janela->incluirpagar = janela->incluirreceber = janela->incluirbancario = true;
+    });
 }
+
+// The mail window of the book.
+frmviaemail *janela(apoiobench::LivroBench &l) { return l.ctx.achar<frmviaemail>(); }
 
 void BM_EmailEstatisticas(benchmark::State &state)
 {
-    LivroEmail &l = livro(int(state.range(0)));
-    l.janela->chkpordatasest->setChecked(false);
+    apoiobench::LivroBench &l = livro(int(state.range(0)));
+    frmviaemail *const j = janela(l);
+    j->chkpordatasest->setChecked(false);
     for (auto _ : state) {
         QString corpo;
-        if (!l.janela->CarregarDadosEstatisticas(corpo))
+        if (!j->CarregarDadosEstatisticas(corpo))
             state.SkipWithError("falha na leitura");
         benchmark::DoNotOptimize(corpo);
     }
@@ -73,21 +52,22 @@ BENCHMARK(BM_EmailEstatisticas)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void relatorio(benchmark::State &state, bool umAno)
 {
-    LivroEmail &l = livro(int(state.range(0)));
-    l.janela->opttodosret->setChecked(true);
-    l.janela->chkpordata->setChecked(umAno);
-    l.janela->cboinicioret->setData(QDate(2025, 1, 1));
-    l.janela->cbofinalret->setData(QDate(2025, 12, 31));
+    apoiobench::LivroBench &l = livro(int(state.range(0)));
+    frmviaemail *const j = janela(l);
+    j->opttodosret->setChecked(true);
+    j->chkpordata->setChecked(umAno);
+    j->cboinicioret->setData(QDate(2025, 1, 1));
+    j->cbofinalret->setData(QDate(2025, 12, 31));
     const QString arquivo = l.pasta.filePath(u"anexo.txt"_s);
     qint64 linhas = 0;
     for (auto _ : state) {
         EscritorTexto saida(arquivo);
         saida.abrir();
-        if (!l.janela->CarregarDadosRelatorio(saida))
+        if (!j->CarregarDadosRelatorio(saida))
             state.SkipWithError("falha na leitura");
         saida.concluir();
-        linhas = l.janela->lstpagar->numLinhas() + l.janela->lstreceber->numLinhas()
-            + l.janela->lstmovimento->numLinhas();
+        linhas = j->lstpagar->numLinhas() + j->lstreceber->numLinhas()
+            + j->lstmovimento->numLinhas();
     }
     state.counters["linhas"] = double(linhas);
 }
@@ -101,7 +81,7 @@ BENCHMARK(BM_EmailRelatorio_UmAno)->Arg(100000)->Unit(benchmark::kMillisecond);
 // rows as text tables through the exporter.
 void BM_EmailRelatorio_Piso(benchmark::State &state)
 {
-    LivroEmail &l = livro(int(state.range(0)));
+    apoiobench::LivroBench &l = livro(int(state.range(0)));
     const QString arquivo = l.pasta.filePath(u"piso.txt"_s);
     for (auto _ : state) {
         EscritorTexto saida(arquivo);

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "cashflow/frmpormes.h"
 #include "foundation/contexto.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "platform/listaview.h"
 #include "statistics/estatisticas.h"
 #include "statistics/frmconfgrafico.h"
@@ -21,50 +21,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
 /// The generator's book of N payables and N receivables, with the statistics and monthly
-/// commands registered on a context of its folder, the clock at 17/12/2026.
-struct LivroEstatisticas
+/// commands registered.
+apoiobench::LivroBench &livro(int n)
 {
-    explicit LivroEstatisticas(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        registrarEstatisticas(ctx);
-        registrarPorMes(ctx);
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroEstatisticas &livro(int n)
-{
-    LivroEstatisticas &l = apoiobench::guardado<LivroEstatisticas>(n, n);
-    l.usar();
-    return l;
+    return apoiobench::livroGuardado("estatisticas", n, [](apoiobench::LivroBench &l, const gerador::Resumo &) {
+        registrarEstatisticas(l.ctx);
+        registrarPorMes(l.ctx);
+    });
 }
 
 /// One statistics command from the click to its filled window.
 void rodarEstatistica(benchmark::State &estado, const QString &comando)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(comando);
@@ -93,11 +65,9 @@ void BM_EstatisticaAno(benchmark::State &estado)
 /// A month tab of the due-date monthly view of payables, its reconnection included.
 void BM_PorMes(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     l.ctx.servicos.executar(u"frmvenpormes/pagar"_s);
     frmvenpormes *j = l.ctx.achar<frmvenpormes>();
     if (!j) {
@@ -115,11 +85,9 @@ void BM_PorMes(benchmark::State &estado)
 /// The chart of the payables registered this year.
 void BM_GraficoAno(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(u"graanopagar"_s);
@@ -137,11 +105,9 @@ void BM_GraficoAno(benchmark::State &estado)
 void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushButton *frmconfgrafico::Painel::*botao,
                         frmconfgrafico::Painel frmconfgrafico::*painel)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroEstatisticas &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     QString total;
     for (auto _ : estado) {
         l.ctx.servicos.executar(abrir);
@@ -158,7 +124,7 @@ void rodarPersonalizado(benchmark::State &estado, const QString &abrir, QPushBut
         }
         total = j->pares.lbltotalcad->text();
         estado.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        apoiobench::apagarAdiados();
         estado.ResumeTiming();
     }
     estado.SetLabel(total.toStdString());

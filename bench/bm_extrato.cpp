@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "foundation/contexto.h"
 #include "apoiobench.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
 
@@ -23,91 +23,58 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
 const QString ContaPrincipal = u"Conta Principal"_s;
 constexpr int ContasRelacao = 100;
 
-/// A generated book of N entries (half payables, half receivables) with a context on its folder.
-/// `Extrato`: one more account holds every fifth entry. `Relacao`: 100 accounts share the entries.
-struct LivroExtrato
-{
-    enum class Forma { Extrato, Relacao };
+/// How the entries of the generated book sit on the accounts. `Extrato`: one more account holds
+/// every fifth entry. `Relacao`: 100 accounts share the entries.
+enum class Forma { Extrato, Relacao };
 
-    LivroExtrato(int n, Forma forma)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n / 2;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        auto c = Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
-        Transacao t(*c);
-        const auto inserir = [&c](const QString &nome) {
-            c->Execute(u"INSERT INTO banco (banco, saldo, informacoes) VALUES (?, '1.000,00', ' ')"_s, {nome});
-        };
-        if (forma == Forma::Extrato) {
-            inserir(ContaPrincipal);
-            for (const char *tabela : {"pagar", "receber"})
-                c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % 5 = 0"_s,
-                           {ContaPrincipal});
-        } else {
-            QStringList nomes = gerador::contas();
-            for (int i = int(nomes.size()); i < ContasRelacao; ++i) {
-                nomes << QStringLiteral("Conta %1").arg(i + 1, 3, 10, QLatin1Char('0'));
-                inserir(nomes.last());
-            }
-            for (const char *tabela : {"pagar", "receber"})
-                for (int i = 0; i < ContasRelacao; ++i)
-                    c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % "_s
-                                   + QString::number(ContasRelacao) + u" = "_s + QString::number(i),
-                               {nomes[i]});
+/// Moves the book's entries onto the accounts as `forma` says.
+void distribuir(apoiobench::LivroBench &l, Forma forma)
+{
+    auto c = l.abrirBanco();
+    Transacao t(*c);
+    const auto inserir = [&c](const QString &nome) {
+        c->Execute(u"INSERT INTO banco (banco, saldo, informacoes) VALUES (?, '1.000,00', ' ')"_s, {nome});
+    };
+    if (forma == Forma::Extrato) {
+        inserir(ContaPrincipal);
+        for (const char *tabela : {"pagar", "receber"})
+            c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % 5 = 0"_s,
+                       {ContaPrincipal});
+    } else {
+        QStringList nomes = gerador::contas();
+        for (int i = int(nomes.size()); i < ContasRelacao; ++i) {
+            nomes << QStringLiteral("Conta %1").arg(i + 1, 3, 10, QLatin1Char('0'));
+            inserir(nomes.last());
         }
-        t.confirmar();
+        for (const char *tabela : {"pagar", "receber"})
+            for (int i = 0; i < ContasRelacao; ++i)
+                c->Execute(u"UPDATE "_s + QString::fromLatin1(tabela) + u" SET origem = ? WHERE \"código\" % "_s
+                               + QString::number(ContasRelacao) + u" = "_s + QString::number(i),
+                           {nomes[i]});
     }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-    int entradas(const QString &sql, const Valores &v = {})
-    {
-        return Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma())
-            ->escalar(sql, v)
-            .toInt();
-    }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroExtrato &livro(int n, LivroExtrato::Forma forma)
-{
-    // Kept for the run and released when it ends, before the database layer's statics.
-    LivroExtrato &l = apoiobench::guardado<LivroExtrato>(std::pair{n, int(forma)}, n, forma);
-    l.usar();
-    return l;
+    t.confirmar();
 }
 
-void processar()
+/// The generated book of N entries (half payables, half receivables), its entries on the
+/// accounts as `forma` says.
+apoiobench::LivroBench &livro(int n, Forma forma)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gerador::Opcoes o;
+    o.lancamentos = n / 2;
+    return apoiobench::livroGuardado(forma == Forma::Extrato ? "extrato" : "extrato/relacao", o,
+                                     [forma](apoiobench::LivroBench &l, const gerador::Resumo &) { distribuir(l, forma); });
 }
 
 /// The statement of one year (2025) of an account that holds a fifth of N entries: the set-up
 /// window opened, filled and its button pressed, until the statement window shows the lists.
 void BM_Extrato(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroExtrato &l = livro(int(estado.range(0)), LivroExtrato::Forma::Extrato);
+    apoiobench::LivroBench &l = livro(int(estado.range(0)), Forma::Extrato);
     int linhas = 0;
     for (auto _ : estado) {
         frmconfextrato *conf = l.ctx.mostrar<frmconfextrato>();
@@ -122,26 +89,25 @@ void BM_Extrato(benchmark::State &estado)
         }
         linhas = j->lstpagar->numLinhas() + j->lstreceber->numLinhas();
         estado.PauseTiming();
-        processar();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     estado.counters["linhas"] = double(linhas);
-    estado.counters["da_conta"] = double(l.entradas(u"SELECT (SELECT COUNT(*) FROM pagar WHERE origem = ?) + "
-                                                     u"(SELECT COUNT(*) FROM receber WHERE origem = ?)"_s,
-                                                     {ContaPrincipal, ContaPrincipal}));
-    l.janelas.descarregarTodas();
-    processar();
+    estado.counters["da_conta"] = double(l.abrirBanco()
+                                             ->escalar(u"SELECT (SELECT COUNT(*) FROM pagar WHERE origem = ?) + "
+                                                       u"(SELECT COUNT(*) FROM receber WHERE origem = ?)"_s,
+                                                       {ContaPrincipal, ContaPrincipal})
+                                             .toInt());
+    apoiobench::descarregar(l);
 }
 
 /// Expenses against income of 100 accounts over N entries, for all dates ("Relação geral"),
 /// from the button to the filled list and totals.
 void BM_RelacaoDesLuc(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroExtrato &l = livro(int(estado.range(0)), LivroExtrato::Forma::Relacao);
+    apoiobench::LivroBench &l = livro(int(estado.range(0)), Forma::Relacao);
     frmrelacaodesluc *j = l.ctx.mostrar<frmrelacaodesluc>();
     for (auto _ : estado) {
         j->cmdvergeral->click();
@@ -150,8 +116,7 @@ void BM_RelacaoDesLuc(benchmark::State &estado)
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["contas"] = double(j->lstgeral->numLinhas());
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 } // namespace

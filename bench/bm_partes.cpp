@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "apoiobench.h"
 #include "foundation/contexto.h"
 #include "foundation/frmrelatorio.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "parties/frmfinparte.h"
 #include "parties/frmlistaparte.h"
 #include "parties/listagens.h"
@@ -21,58 +21,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
 constexpr int ClientesExtras = 10000;
 
-/// A generated book of N entries (half payables, half receivables) with 10,000 more clients,
-/// and a context on its folder.
-struct LivroPartes
+/// The generated book of N entries (half payables, half receivables) with 10,000 more clients.
+apoiobench::LivroBench &livro(int n)
 {
-    explicit LivroPartes(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n / 2;
-        o.clientesExtras = ClientesExtras;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroPartes &livro(int n)
-{
-    LivroPartes &l = apoiobench::guardado<LivroPartes>(n, n);
-    l.usar();
-    return l;
-}
-
-void processar()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gerador::Opcoes o;
+    o.lancamentos = n / 2;
+    o.clientesExtras = ClientesExtras;
+    return apoiobench::livroGuardado("partes", o);
 }
 
 /// The client list: everything, then the search "ana" as typed into the search box.
 void BM_ListaPartes(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroPartes &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     frmcliente *j = l.ctx.mostrar<frmcliente>();
     int todos = 0, filtrados = 0;
     for (auto _ : estado) {
@@ -88,18 +53,15 @@ void BM_ListaPartes(benchmark::State &estado)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["todos"] = double(todos);
     estado.counters["ana"] = double(filtrados);
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 /// The client register listing in the report window.
 void BM_RetCliente(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroPartes &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         retcliente(l.ctx);
@@ -109,23 +71,18 @@ void BM_RetCliente(benchmark::State &estado)
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["linhas"] = double(linhas);
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 /// The financial history of the client with the most receivables, all statuses: the verify
 /// button until the list and its totals are filled.
 void BM_FinanceiroParte(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroPartes &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     const QString cliente =
-        Conexao::abrirArquivo(l.pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma())
-            ->escalar(u"SELECT cliente FROM receber GROUP BY cliente ORDER BY COUNT(*) DESC LIMIT 1"_s)
-            .toString();
+        l.abrirBanco()->escalar(u"SELECT cliente FROM receber GROUP BY cliente ORDER BY COUNT(*) DESC LIMIT 1"_s).toString();
     frmfincli *j = l.ctx.mostrar<frmfincli>();
     j->carregarcli();
     const int i = j->cbonome->findText(cliente);
@@ -143,8 +100,7 @@ void BM_FinanceiroParte(benchmark::State &estado)
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["linhas"] = double(linhas);
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
 
 #include "apoiobench.h"
@@ -13,6 +12,7 @@
 #include "foundation/contexto.h"
 #include "foundation/frmrelatorio.h"
 #include "gerador.h"
+#include "livrobench.h"
 #include "movement/frmmovimento.h"
 #include "movement/relatorioperiodo.h"
 #include "platform/bd.h"
@@ -31,69 +31,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using apoiobench::InteracaoCalada;
-
-/// A generated book of N payables and N receivables, with a context on its folder and the
-/// clock on 17/12/2026.
-struct LivroRelatorios
+/// The generated book of N payables and N receivables, the report commands registered.
+apoiobench::LivroBench &livro(int n)
 {
-    explicit LivroRelatorios(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        registrarRelatorios(ctx);
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-    /// The bare read of a statement through the database layer, in milliseconds.
-    double leitura(const QString &sql, const Valores &v = {})
-    {
-        auto c = Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
-        QElapsedTimer t;
-        t.start();
-        Recordset rs;
-        rs.Open(sql, c, v);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        benchmark::DoNotOptimize(rs.RecordCount());
-        return ms;
-    }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-LivroRelatorios &livro(int n)
-{
-    LivroRelatorios &l = apoiobench::guardado<LivroRelatorios>(n, n);
-    l.usar();
-    return l;
+    return apoiobench::livroGuardado("relatorios", n,
+                                     [](apoiobench::LivroBench &l, const gerador::Resumo &) { registrarRelatorios(l.ctx); });
 }
 
-void processar()
+/// The bare read of a statement through the database layer, in milliseconds.
+double leitura(const apoiobench::LivroBench &l, const QString &sql, const Valores &v = {})
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto c = l.abrirBanco();
+    QElapsedTimer t;
+    t.start();
+    Recordset rs;
+    rs.Open(sql, c, v);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    benchmark::DoNotOptimize(rs.RecordCount());
+    return ms;
 }
 
 /// The filtered payables report with every filter off, from the click to the filled report
 /// window; `opcao` is the sort option, `desc` the direction.
 void relatorioContas(benchmark::State &estado, int opcao, bool desc)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroRelatorios &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -110,7 +74,7 @@ void relatorioContas(benchmark::State &estado, int opcao, bool desc)
         }
         linhas = r->lstpagar->numLinhas();
         estado.PauseTiming();
-        processar();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     FiltroRelatorio f;
@@ -119,9 +83,8 @@ void relatorioContas(benchmark::State &estado, int opcao, bool desc)
     QVariantList valores;
     const QString sql = sqlRelatorio(f, valores);
     estado.counters["linhas"] = double(linhas);
-    estado.counters["leitura_ms"] = l.leitura(sql, valores);
-    l.janelas.descarregarTodas();
-    processar();
+    estado.counters["leitura_ms"] = leitura(l, sql, valores);
+    apoiobench::descarregar(l);
 }
 
 void BM_RelatorioContas(benchmark::State &estado) { relatorioContas(estado, int(OrdemRelatorio::Data), false); }
@@ -130,11 +93,9 @@ void BM_RelatorioContas_Valor(benchmark::State &estado) { relatorioContas(estado
 /// The payables of this year in the report window (about a fifth of the book).
 void BM_RetAnoPagar(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroRelatorios &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         retanopagar(l.ctx);
@@ -145,51 +106,45 @@ void BM_RetAnoPagar(benchmark::State &estado)
         }
         linhas = r->lstpagar->numLinhas();
         estado.PauseTiming();
-        processar();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     estado.counters["linhas"] = double(linhas);
     estado.counters["leitura_ms"] =
-        l.leitura(u"SELECT "_s + colunasLinhaLancamento(perfil(Lado::Pagar))
+        leitura(l, u"SELECT "_s + colunasLinhaLancamento(perfil(Lado::Pagar))
                       + u" FROM pagar WHERE data LIKE ? ORDER BY data ASC, \"código\""_s,
                   {padraoPeriodo(PeriodoCorrente::Ano, QDate(2026, 12, 17))});
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 /// The payables of this year in the movement window ("Visão geral" > "Movimento anual").
 void BM_MovimentoAnual(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroRelatorios &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         movimentoPeriodo(l.ctx, Lado::Pagar, PeriodoCorrente::Ano);
         linhas = l.ctx.achar<frmmovimento>()->lstpagar->numLinhas();
         estado.PauseTiming();
-        processar();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["linhas"] = double(linhas);
     estado.counters["leitura_ms"] =
-        l.leitura(sqlPeriodo(Lado::Pagar, Direcao::Asc), {padraoPeriodo(PeriodoCorrente::Ano, QDate(2026, 12, 17))});
-    l.janelas.descarregarTodas();
-    processar();
+        leitura(l, sqlPeriodo(Lado::Pagar, Direcao::Asc), {padraoPeriodo(PeriodoCorrente::Ano, QDate(2026, 12, 17))});
+    apoiobench::descarregar(l);
 }
 
 /// Every payable in the management window, with its total.
 void BM_Gerenciamento(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroRelatorios &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     l.ctx.servicos.executar(u"frmgerenciamento/picdespesas"_s);
     PainelGerencia *p = l.ctx.achar<frmgerenciamento>()->picdespesas;
     for (auto _ : estado) {
@@ -199,20 +154,17 @@ void BM_Gerenciamento(benchmark::State &estado)
     if (l.interacao.mensagens > 0)
         estado.SkipWithError(qPrintable(l.interacao.ultima));
     estado.counters["linhas"] = double(p->lista->numLinhas());
-    estado.counters["leitura_ms"] = l.leitura(u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY \"código\""_s);
-    l.janelas.descarregarTodas();
-    processar();
+    estado.counters["leitura_ms"] = leitura(l, u"SELECT data, descricao, moeda, valor FROM pagar ORDER BY \"código\""_s);
+    apoiobench::descarregar(l);
 }
 
 /// The integrated report with both sections, from "Visualizar na tela" to the filled window:
 /// every filter off (range 0) or the entry dates of 2026 (range 1).
 void BM_RelatorioIntegrado(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroRelatorios &l = livro(int(estado.range(0)));
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
     const bool ano = estado.range(1) != 0;
     int linhas = 0;
     for (auto _ : estado) {
@@ -231,7 +183,7 @@ void BM_RelatorioIntegrado(benchmark::State &estado)
         d->cmdnatela->click();
         linhas = l.ctx.achar<frmrelatorioint>()->lstrelatorio->numLinhas();
         estado.PauseTiming();
-        processar();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     if (l.interacao.mensagens > 0)
@@ -239,20 +191,19 @@ void BM_RelatorioIntegrado(benchmark::State &estado)
     estado.counters["linhas"] = double(linhas);
     const QString where = ano ? u" WHERE data BETWEEN '2026/01/01' AND '2026/12/31'"_s : u" WHERE data IS NOT NULL"_s;
     estado.counters["leitura_ms"] =
-        l.leitura(u"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem FROM pagar"_s
+        leitura(l, u"SELECT data, descricao, documento, fornecedor, moeda, valor, vencimento, estatus, origem FROM pagar"_s
                   + where + u" ORDER BY \"código\""_s)
-        + l.leitura(u"SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem FROM receber"_s
+        + leitura(l, u"SELECT data, descricao, documento, cliente, moeda, valor, vencimento, estatus, origem FROM receber"_s
                     + where + u" ORDER BY \"código\""_s);
-    l.janelas.descarregarTodas();
-    processar();
+    apoiobench::descarregar(l);
 }
 
 /// The floor under every report: both tables' nine report columns stepped through straight on
 /// the engine, each text field touched, with no layer of ours between.
 void BM_PisoSQLite(benchmark::State &estado)
 {
-    LivroRelatorios &l = livro(int(estado.range(0)));
-    auto c = Conexao::abrirArquivo(l.pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
+    apoiobench::LivroBench &l = livro(int(estado.range(0)));
+    auto c = l.abrirBanco();
     qint64 linhas = 0;
     for (auto _ : estado) {
         linhas = 0;

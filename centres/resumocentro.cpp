@@ -61,13 +61,7 @@ void JanelaCentro::escreverTXT(EscritorTexto &saida, const QString &arquivo)
     m_relatorios.Exportar_listaparaTXT(arquivo, *lstplanos, true, saida);
     saida.linha();
     saida.linha(lblgeral->text());
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    moldura::rodapeTXT(saida, m_ctx);
 }
 
 void JanelaCentro::escreverHTML(EscritorTexto &saida, const QString &arquivo)
@@ -80,14 +74,7 @@ void JanelaCentro::escreverHTML(EscritorTexto &saida, const QString &arquivo)
     m_relatorios.Exportar_listaparaHTML(*lstplanos, arquivo, QString(), QString(), saida);
     saida.linha(QStringLiteral("<BR><p><font face='Arial'><center>"));
     saida.linha(moldura::html(lblgeral->text()) + QStringLiteral("<hr><br>"));
-    saida.linha(moldura::html(moldura::gerado(m_ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>Finvora</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(moldura::html(moldura::slogan(m_ctx)) + QStringLiteral("<br>"));
-    moldura::linkSite(saida, m_ctx, QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("</center></font></p>"));
-    moldura::fechamentoHTML(saida);
+    moldura::rodapeHTML(saida, m_ctx, {}, true);
 }
 
 void JanelaCentro::cmdtxt_Click()

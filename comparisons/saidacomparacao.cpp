@@ -57,14 +57,7 @@ void escreverHTML(EscritorTexto &saida, Contexto &ctx, const QString &titulo, co
     }
     saida.linha(QStringLiteral("<hr>"));
     saida.linha(QStringLiteral("</font><p><font face='Arial'><center>"));
-    saida.linha(html(moldura::gerado(ctx)) + QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>Finvora</b><br>"));
-    saida.linha(QStringLiteral("<br>"));
-    saida.linha(html(moldura::slogan(ctx)) + QStringLiteral("<br>"));
-    moldura::linkSite(saida, ctx);
-    saida.linha(QStringLiteral("</center></font></p>"));
-    moldura::fechamentoHTML(saida);
+    moldura::rodapeHTML(saida, ctx, {}, true);
 }
 
 void imprimirLinhas(Impressora &p, const QString &texto)

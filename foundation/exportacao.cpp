@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "core/datas.h"
+#include "foundation/c_relatorios.h"
 #include "foundation/contexto.h"
 #include "foundation/modfuncbasicas.h"
 #include "foundation/opcoes.h"
@@ -94,16 +95,54 @@ void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QStr
     saida.linha(QStringLiteral("</center></font></p>"));
 }
 
-void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes)
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes, bool nomeDoPrograma)
 {
     saida.linha(antes + html(gerado(ctx)) + QStringLiteral("<br>"));
     saida.linha(QStringLiteral("<br>"));
-    saida.linha(QStringLiteral("<b>") + html(nome(ctx)) + QStringLiteral("</b><br>"));
+    saida.linha(QStringLiteral("<b>") + (nomeDoPrograma ? QStringLiteral("Finvora") : html(nome(ctx)))
+                + QStringLiteral("</b><br>"));
     saida.linha(QStringLiteral("<br>"));
     saida.linha(html(slogan(ctx)) + QStringLiteral("<br>"));
     linkSite(saida, ctx, QStringLiteral("<br>"));
     saida.linha(QStringLiteral("</center></font></p>"));
     fechamentoHTML(saida);
+}
+
+void rodapeTXT(EscritorTexto &saida, Contexto &ctx)
+{
+    saida.linha();
+    saida.linha(gerado(ctx));
+    saida.linha();
+    saida.linha(nome(ctx));
+    saida.linha();
+    saida.linha(slogan(ctx));
+    linhaSite(saida, ctx);
+}
+
+void listaTXT(EscritorTexto &saida, Contexto &ctx, c_relatorios &relatorios, const QString &arquivo,
+              const ListaView *lista, const QStringList &cabecalho, const QStringList &depois)
+{
+    for (const QString &l : cabecalho)
+        saida.linha(l);
+    saida.linha(linhaPrograma());
+    saida.linha();
+    if (lista)
+        relatorios.Exportar_listaparaTXT(arquivo, *lista, true, saida);
+    for (const QString &l : depois)
+        saida.linha(l);
+    rodapeTXT(saida, ctx);
+}
+
+void listaHTML(EscritorTexto &saida, Contexto &ctx, c_relatorios &relatorios, const QString &arquivo,
+               const ListaView *lista, const QString &titulo, const QStringList &subtitulo,
+               const QString &estatisticas)
+{
+    cabecalhoHTML(saida, titulo, titulo, subtitulo);
+    if (lista)
+        relatorios.Exportar_listaparaHTML(*lista, arquivo, QString(), QString(), saida);
+    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
+    saida.linha(QStringLiteral("<br><b>Estatísticas</b>") + estatisticas + QStringLiteral("<hr><br>"));
+    rodapeHTML(saida, ctx);
 }
 
 } // namespace moldura

@@ -9,6 +9,8 @@ class QWidget;
 namespace finvora {
 
 class EscritorTexto;
+class ListaView;
+class c_relatorios;
 struct Contexto;
 
 /// The building blocks of every export frame.
@@ -39,9 +41,26 @@ QString html(const QString &texto);
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
                    const QStringList &subtitulo = {});
 /// The foot of an HTML export: `antes` (markup, written as it is) and the "Gerado" line, the
-/// report name, the slogan and the link to the maker's site (none while `site` is empty), then the
+/// report name (the product's own name "Finvora" when `nomeDoPrograma`, whatever the setting
+/// says), the slogan and the link to the maker's site (none while `site` is empty), then the
 /// closing tags and "</body></html>".
-void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {});
+void rodapeHTML(EscritorTexto &saida, Contexto &ctx, const QString &antes = {}, bool nomeDoPrograma = false);
+/// The foot of a text export: a blank line, the "Gerado" line, a blank line, the report name, a
+/// blank line, the slogan, and the maker's address (no line while `site` is empty).
+void rodapeTXT(EscritorTexto &saida, Contexto &ctx);
+
+/// A report window's list written as text: the lines of `cabecalho`, the program line and a blank
+/// line, the list's rows in text columns (none when `lista` is null), the lines of `depois`, then
+/// the foot (rodapeTXT).
+void listaTXT(EscritorTexto &saida, Contexto &ctx, c_relatorios &relatorios, const QString &arquivo,
+              const ListaView *lista, const QStringList &cabecalho, const QStringList &depois);
+/// A report window's list written as HTML: the head (cabecalhoHTML) of `titulo` with the lines of
+/// `subtitulo`, the list as a table (none when `lista` is null), the statistics (the "Estatísticas"
+/// heading followed by the markup `estatisticas`, written as it is, and a closing rule), then the
+/// foot (rodapeHTML).
+void listaHTML(EscritorTexto &saida, Contexto &ctx, c_relatorios &relatorios, const QString &arquivo,
+               const ListaView *lista, const QString &titulo, const QStringList &subtitulo,
+               const QString &estatisticas);
 } // namespace moldura
 
 /// One export to a file the user chooses: the save dialog (`filtro` in the "Texto|*.txt" form),

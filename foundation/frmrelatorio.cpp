@@ -204,35 +204,14 @@ QString frmrelatorio::tituloExportacao() const
 
 void frmrelatorio::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 {
-    saida.linha(tituloExportacao());
-    saida.linha();
-    saida.linha(lblsubtitulo->text());
-    saida.linha();
-    saida.linha(moldura::linhaPrograma());
-    saida.linha();
-    if (ListaView *l = listaAtiva())
-        m_relatorios.Exportar_listaparaTXT(arquivo, *l, true, saida);
-    saida.linha();
-    saida.linha(lblgeral->text());
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    moldura::listaTXT(saida, m_ctx, m_relatorios, arquivo, listaAtiva(),
+                      {tituloExportacao(), QString(), lblsubtitulo->text(), QString()}, {QString(), lblgeral->text()});
 }
 
 void frmrelatorio::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
-    const QString titulo = tituloExportacao();
-    moldura::cabecalhoHTML(saida, titulo, titulo, {lblsubtitulo->text()});
-    if (ListaView *l = listaAtiva())
-        m_relatorios.Exportar_listaparaHTML(*l, arquivo, QString(), QString(), saida);
-    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
-    saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr>") + lblgeral->text().toHtmlEscaped()
-                + QStringLiteral("<hr><br>"));
-    moldura::rodapeHTML(saida, m_ctx);
+    moldura::listaHTML(saida, m_ctx, m_relatorios, arquivo, listaAtiva(), tituloExportacao(), {lblsubtitulo->text()},
+                       QStringLiteral("<hr>") + lblgeral->text().toHtmlEscaped());
 }
 
 void frmrelatorio::cmdtxt_Click()

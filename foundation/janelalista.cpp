@@ -123,13 +123,7 @@ void JanelaLista::escreverTXT(EscritorTexto &s, const QString &arquivo)
     s.linha(lbltopo->text());
     s.linha();
     m_relatorios.Exportar_listaparaTXT(arquivo, *m_lista, true, s);
-    s.linha();
-    s.linha(moldura::gerado(m_ctx));
-    s.linha();
-    s.linha(moldura::nome(m_ctx));
-    s.linha();
-    s.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(s, m_ctx);
+    moldura::rodapeTXT(s, m_ctx);
 }
 
 void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
@@ -144,17 +138,8 @@ void JanelaLista::escreverHTML(EscritorTexto &s, const QString &arquivo)
     s.linha(u"</center></font></p>"_s);
     m_relatorios.Exportar_listaparaHTML(*m_lista, arquivo, QString(), QString(), s);
     s.linha(u"<p><font face='Arial'><center>"_s);
-    s.linha(moldura::html(moldura::gerado(m_ctx)) + u"<br>"_s);
-    s.linha(u"<br>"_s);
-    if (saida().nomeDoRelatorio)
-        s.linha(u"<b>"_s + moldura::html(moldura::nome(m_ctx)) + u"</b><br>"_s);
-    else
-        s.linha(u"<b>Finvora</b><br>"_s);  // the product's name, whatever the setting says
-    s.linha(u"<br>"_s);
-    s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
-    moldura::linkSite(s, m_ctx);
-    s.linha(u"</center></font></p>"_s);
-    moldura::fechamentoHTML(s);
+    // The product's name, whatever the setting says, unless the window reports under its own name.
+    moldura::rodapeHTML(s, m_ctx, {}, !saida().nomeDoRelatorio);
 }
 
 void JanelaLista::txt()

@@ -120,39 +120,14 @@ ListaView *frmmovimento::listaVisivel() const
 
 void frmmovimento::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 {
-    saida.linha(windowTitle().toUpper());
-    saida.linha();
-    saida.linha(moldura::linhaPrograma());
-    saida.linha();
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_relatorios.Exportar_listaparaTXT(arquivo, *listaVisivel(), true, saida);
-        QApplication::restoreOverrideCursor();
-    }
-    saida.linha();
-    saida.linha(QStringLiteral("Estatísticas"));
-    saida.linha();
-    saida.linha(lblpagarest->text());
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    moldura::listaTXT(saida, m_ctx, m_relatorios, arquivo, listaVisivel(), {windowTitle().toUpper(), QString()},
+                      {QString(), QStringLiteral("Estatísticas"), QString(), lblpagarest->text()});
 }
 
 void frmmovimento::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
-    const QString titulo = windowTitle().toUpper();
-    moldura::cabecalhoHTML(saida, titulo, titulo);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_relatorios.Exportar_listaparaHTML(*listaVisivel(), arquivo, QString(), QString(), saida);
-    QApplication::restoreOverrideCursor();
-    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
-    saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr>") + moldura::html(lblpagarest->text())
-                + QStringLiteral("<hr><br>"));
-    moldura::rodapeHTML(saida, m_ctx);
+    moldura::listaHTML(saida, m_ctx, m_relatorios, arquivo, listaVisivel(), windowTitle().toUpper(), {},
+                       QStringLiteral("<hr>") + moldura::html(lblpagarest->text()));
 }
 
 void frmmovimento::cmdtxt_Click()

@@ -327,13 +327,7 @@ void HistoricoParte::escreverTXT(EscritorTexto &s, const QString &arquivo)
     m_relatorios.Exportar_listaparaTXT(arquivo, *m_lista, true, s);
     s.linha();
     s.linha(m_totais->text());
-    s.linha();
-    s.linha(moldura::gerado(m_ctx));
-    s.linha();
-    s.linha(moldura::nome(m_ctx));
-    s.linha();
-    s.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(s, m_ctx);
+    moldura::rodapeTXT(s, m_ctx);
 }
 
 void HistoricoParte::escreverHTML(EscritorTexto &s, const QString &arquivo)
@@ -348,14 +342,7 @@ void HistoricoParte::escreverHTML(EscritorTexto &s, const QString &arquivo)
     m_relatorios.Exportar_listaparaHTML(*m_lista, arquivo, QString(), QString(), s);
     s.linha(u"<p><font face='Arial'><center>"_s);
     s.linha(moldura::html(m_totais->text()));
-    s.linha(u"<br><Br>"_s + moldura::html(moldura::gerado(m_ctx)) + u"<br>"_s);
-    s.linha(u"<br>"_s);
-    s.linha(u"<b>"_s + moldura::html(moldura::nome(m_ctx)) + u"</b><br>"_s);
-    s.linha(u"<br>"_s);
-    s.linha(moldura::html(moldura::slogan(m_ctx)) + u"<br>"_s);
-    moldura::linkSite(s, m_ctx);
-    s.linha(u"</center></font></p>"_s);
-    moldura::fechamentoHTML(s);
+    moldura::rodapeHTML(s, m_ctx, u"<br><Br>"_s);
 }
 
 void HistoricoParte::cmdtxt_Click()

@@ -1,4 +1,5 @@
 #include "reports/frmconfrelatorio.h"
+#include "reports/paineislado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,18 +39,6 @@ QRadioButton *opcao(QWidget *pai, const QString &nome, const QString &texto)
     auto *o = construcao::novo<QRadioButton>(pai, nome);
     o->setText(texto);
     return o;
-}
-
-// The names of one table's column in table order (the order the rows were recorded).
-QStringList nomesDaTabela(const std::shared_ptr<Conexao> &conexao, const char *tabela, const char *coluna)
-{
-    QStringList nomes;
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(QLatin1StringView(coluna), QLatin1StringView(tabela)),
-            conexao);
-    for (; !rs.eof(); rs.MoveNext())
-        nomes << rs.textoNa(0);
-    return nomes;
 }
 
 } // namespace
@@ -217,14 +206,8 @@ frmconfrelatorio::frmconfrelatorio(Contexto &ctx, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("frmconfrelatorio"));
     setWindowTitle(QStringLiteral("Configurar relatório"));
     m_campos = new CamposRegistro(ctx, this, {});
-    picpagar = new PainelRelatorio(Lado::Pagar, *m_campos, this);
-    picreceber = new PainelRelatorio(Lado::Receber, *m_campos, this);
     // Both panels lie at one place; the opener shows one.
-    auto *g = new QGridLayout(this);
-    g->addWidget(picpagar, 0, 0);
-    g->addWidget(picreceber, 0, 0);
-    picpagar->hide();
-    picreceber->hide();
+    std::tie(picpagar, picreceber) = criarPaineisLado<PainelRelatorio>(this, *m_campos);
     for (PainelRelatorio *p : {picpagar, picreceber}) {
         const Lado lado = p->lado();
         connect(p->cmdnatela, &QPushButton::clicked, this, [this, lado] { cmdnatela_Click(lado); });

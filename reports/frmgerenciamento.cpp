@@ -1,4 +1,5 @@
 #include "reports/frmgerenciamento.h"
+#include "reports/paineislado.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -41,17 +42,6 @@ QRadioButton *opcao(QWidget *pai, const char *pagar, const char *receber, Lado l
         o->setFont(f);
     }
     return o;
-}
-
-QStringList nomesDaTabela(const std::shared_ptr<Conexao> &conexao, const char *tabela, const char *coluna)
-{
-    QStringList nomes;
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(QLatin1StringView(coluna), QLatin1StringView(tabela)),
-            conexao);
-    for (; !rs.eof(); rs.MoveNext())
-        nomes << rs.textoNa(0);
-    return nomes;
 }
 
 QString campoTexto(const Recordset &rs, int i)
@@ -228,13 +218,7 @@ frmgerenciamento::frmgerenciamento(Contexto &ctx, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("frmgerenciamento"));
     setWindowTitle(QStringLiteral("Gerenciamento"));
     m_campos = new CamposRegistro(ctx, this, {});
-    picdespesas = new PainelGerencia(Lado::Pagar, *m_campos, this);
-    piclucros = new PainelGerencia(Lado::Receber, *m_campos, this);
-    auto *g = new QGridLayout(this);
-    g->addWidget(picdespesas, 0, 0);
-    g->addWidget(piclucros, 0, 0);
-    picdespesas->hide();
-    piclucros->hide();
+    std::tie(picdespesas, piclucros) = criarPaineisLado<PainelGerencia>(this, *m_campos);
     for (PainelGerencia *p : {picdespesas, piclucros}) {
         const Lado lado = p->lado();
         connect(p->cmdconsultar, &QPushButton::clicked, this, [this, lado] { consultar(lado); });

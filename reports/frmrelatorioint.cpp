@@ -144,46 +144,28 @@ QString frmrelatorioint::titulo() const
 
 void frmrelatorioint::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 {
-    saida.linha(titulo().replace(sufixoTitulo(), QStringLiteral(" ") + sufixoTitulo()));
-    saida.linha();
-    saida.linha(moldura::linhaPrograma());
-    saida.linha();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_relatorios.Exportar_listaparaTXT(arquivo, *lstrelatorio, true, saida);
-    QApplication::restoreOverrideCursor();
     const std::pair<const char *, QPlainTextEdit *> secoes[] = {{"Contas a pagar:", txtpagar},
                                                                  {"Contas a receber:", txtreceber},
                                                                  {"Movimento bancário:", txtbancario},
                                                                  {"Dados financeiros:", txtfinanceiro}};
-    for (const auto &[rotulo, caixa] : secoes) {
-        saida.linha();
-        saida.linha(QString::fromUtf8(rotulo));
-        saida.linha(textoCaixa(caixa));
-    }
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    QStringList depois;
+    for (const auto &[rotulo, caixa] : secoes)
+        depois << QString() << QString::fromUtf8(rotulo) << textoCaixa(caixa);
+    moldura::listaTXT(saida, m_ctx, m_relatorios, arquivo, lstrelatorio,
+                      {titulo().replace(sufixoTitulo(), QStringLiteral(" ") + sufixoTitulo()), QString()}, depois);
 }
 
 void frmrelatorioint::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
-    moldura::cabecalhoHTML(saida, titulo(), titulo());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_relatorios.Exportar_listaparaHTML(*lstrelatorio, arquivo, QString(), QString(), saida);
-    QApplication::restoreOverrideCursor();
-    saida.linha(QStringLiteral("<p><font face='Arial'><center>"));
     // The boxes' line breaks stay plain line breaks inside the markup.
-    saida.linha(QStringLiteral("<br><b>Estatísticas</b><hr><b>CONTAS A PAGAR - DESPESAS</b><BR>")
-                + moldura::html(textoCaixa(txtpagar))
-                + QStringLiteral("<br><br><b>CONTAS A RECEBER - RECEITAS</b><BR>") + moldura::html(textoCaixa(txtreceber))
-                + QStringLiteral("<br><br><b>MOVIMENTO BANCÁRIO</b><BR>") + moldura::html(textoCaixa(txtbancario))
-                + QStringLiteral("<br><br><b>DADOS FINANCEIROS</b><BR>") + moldura::html(textoCaixa(txtfinanceiro))
-                + QStringLiteral("<hr><br>"));
-    moldura::rodapeHTML(saida, m_ctx);
+    moldura::listaHTML(saida, m_ctx, m_relatorios, arquivo, lstrelatorio, titulo(), {},
+                       QStringLiteral("<hr><b>CONTAS A PAGAR - DESPESAS</b><BR>") + moldura::html(textoCaixa(txtpagar))
+                           + QStringLiteral("<br><br><b>CONTAS A RECEBER - RECEITAS</b><BR>")
+                           + moldura::html(textoCaixa(txtreceber))
+                           + QStringLiteral("<br><br><b>MOVIMENTO BANCÁRIO</b><BR>")
+                           + moldura::html(textoCaixa(txtbancario))
+                           + QStringLiteral("<br><br><b>DADOS FINANCEIROS</b><BR>")
+                           + moldura::html(textoCaixa(txtfinanceiro)));
 }
 
 void frmrelatorioint::cmdtxt_Click()

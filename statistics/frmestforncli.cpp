@@ -104,21 +104,8 @@ ListaView *frmestforncli::listaAtiva() const
 
 void frmestforncli::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 {
-    saida.linha(windowTitle());
-    saida.linha(QString(114, QLatin1Char('_')));
-    saida.linha(moldura::linhaPrograma());
-    saida.linha();
-    if (ListaView *lista = listaAtiva())
-        m_relatorios.Exportar_listaparaTXT(arquivo, *lista, true, saida);
-    saida.linha();
-    saida.linha(lblgeral->text());
-    saida.linha();
-    saida.linha(moldura::gerado(m_ctx));
-    saida.linha();
-    saida.linha(moldura::nome(m_ctx));
-    saida.linha();
-    saida.linha(moldura::slogan(m_ctx));
-    moldura::linhaSite(saida, m_ctx);
+    moldura::listaTXT(saida, m_ctx, m_relatorios, arquivo, listaAtiva(),
+                      {windowTitle(), QString(114, QLatin1Char('_'))}, {QString(), lblgeral->text()});
 }
 
 void frmestforncli::escreverHTML(EscritorTexto &saida, const QString &arquivo)

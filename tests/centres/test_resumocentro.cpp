@@ -7,6 +7,7 @@
 
 #include "foundation/opcoes.h"
 #include "mundocentros.h"
+#include "support/exportacaofalha.h"
 #include "support/golden.h"
 
 using namespace finvora;
@@ -163,14 +164,7 @@ TEST_P(Resumo, ExportacaoCanceladaOuQueFalha)
     msg.responderArquivo(QString());
     j->cmdtxt->click();
     EXPECT_EQ(msg.vistas().size(), 1);
-    msg.limpar();
-    msg.responderArquivo(amb.arquivo(QStringLiteral("nao/existe/resumo.html")));
-    j->cmdhtml->click();
-    ASSERT_EQ(msg.vistas().size(), 2);
-    EXPECT_EQ(msg.vistas()[1].titulo, QStringLiteral("Erro"));
-    for (const auto &v : msg.vistas())
-        EXPECT_FALSE(v.texto.contains(QStringLiteral("salvos com sucesso")));
-    EXPECT_FALSE(j->barraprogresso->isVisible());
+    teste::exportacaoQueFalha(amb, j->cmdhtml, j->barraprogresso, QStringLiteral("resumo.html"));
 }
 
 TEST_P(Resumo, ImpressaoLinhasETamanhos)

@@ -11,7 +11,7 @@
 #include "movement/comandosmovimento.h"
 #include "movement/frmmovimento.h"
 #include "platform/impressora.h"
-#include "../reports/mundorelatorios.h"
+#include "mundomovimento.h"
 #include "support/golden.h"
 #include "support/pdf.h"
 
@@ -20,19 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Movimento : public ::testing::TestWithParam<Lado>
+class Movimento : public teste::MundoMovimento
 {
 protected:
-    void SetUp() override
-    {
-        registrarMovimento(ctx);
-        QObject::connect(&ctx.janelas, &Janelas::criada, [this](QWidget *, const QByteArray &nome) {
-            if (nome.endsWith("frmcarregando"))
-                ++progressos;
-        });
-    }
-    Lado lado() const { return GetParam(); }
-    bool pagar() const { return lado() == Lado::Pagar; }
     void executar(PeriodoCorrente p) { executar(lado(), p); }
     void executar(Lado l, PeriodoCorrente p)
     {
@@ -44,15 +34,9 @@ protected:
     }
     frmmovimento *janela() { return ctx.achar<frmmovimento>(); }
     ListaView *lista() { return janela()->lista(lado()); }
-
-    teste::MundoRelatorios m;
-    Contexto &ctx = m.amb.ctx;
-    teste::InteracaoRoteirizada &msg = m.amb.interacao;
-    int progressos = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Lados, Movimento, ::testing::Values(Lado::Pagar, Lado::Receber),
-                         [](const auto &i) { return i.param == Lado::Pagar ? "Pagar" : "Receber"; });
+INSTANTIATE_TEST_SUITE_P(Lados, Movimento, ::testing::Values(Lado::Pagar, Lado::Receber), teste::nomeLado);
 
 TEST_P(Movimento, PeriodosTextosETotais)
 {

@@ -9,7 +9,7 @@
 #include "foundation/opcoes.h"
 #include "movement/comandosmovimento.h"
 #include "movement/relatorioperiodo.h"
-#include "../reports/mundorelatorios.h"
+#include "mundomovimento.h"
 #include "support/golden.h"
 
 using namespace finvora;
@@ -17,19 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PeriodoRelatorio : public ::testing::TestWithParam<Lado>
+class PeriodoRelatorio : public teste::MundoMovimento
 {
 protected:
-    void SetUp() override
-    {
-        registrarMovimento(ctx);
-        QObject::connect(&ctx.janelas, &Janelas::criada, [this](QWidget *, const QByteArray &nome) {
-            if (nome.endsWith("frmcarregando"))
-                ++progressos;
-        });
-    }
-    Lado lado() const { return GetParam(); }
-    bool pagar() const { return lado() == Lado::Pagar; }
     void executar(PeriodoCorrente p)
     {
         static const char16_t *nomes[2][3] = {{u"retdiapagar", u"retmespagar", u"retanopagar"},
@@ -39,15 +29,9 @@ protected:
     }
     ListaView *lista() { return pagar() ? m.relatorio()->lstpagar : m.relatorio()->lstreceber; }
     QStringList datas() { return teste::MundoRelatorios::coluna(lista(), 0); }
-
-    teste::MundoRelatorios m;
-    Contexto &ctx = m.amb.ctx;
-    teste::InteracaoRoteirizada &msg = m.amb.interacao;
-    int progressos = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Lados, PeriodoRelatorio, ::testing::Values(Lado::Pagar, Lado::Receber),
-                         [](const auto &i) { return i.param == Lado::Pagar ? "Pagar" : "Receber"; });
+INSTANTIATE_TEST_SUITE_P(Lados, PeriodoRelatorio, ::testing::Values(Lado::Pagar, Lado::Receber), teste::nomeLado);
 
 TEST_P(PeriodoRelatorio, CadaPeriodoComSeusTextosLinhasETotais)
 {

@@ -13,6 +13,7 @@
 #include "statistics/frmestforncli.h"
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
+#include "support/exportacaofalha.h"
 #include "support/golden.h"
 
 using namespace finvora;
@@ -207,14 +208,7 @@ TEST_P(EstForncli, CanceladoListaVaziaECaminhoQueFalha)
     j->cmdtxt->click();
     EXPECT_EQ(teste::lerArquivo(caminho).count('\n'), 12);
 
-    msg.limpar();
-    msg.responderArquivo(amb.arquivo(QStringLiteral("nao/existe/est.html")));
-    j->cmdhtml->click();
-    ASSERT_EQ(msg.vistas().size(), 2);
-    EXPECT_EQ(msg.vistas()[1].titulo, QStringLiteral("Erro"));
-    for (const auto &v : msg.vistas())
-        EXPECT_FALSE(v.texto.contains(QStringLiteral("salvos com sucesso")));
-    EXPECT_FALSE(j->barraprogresso->isVisible());
+    teste::exportacaoQueFalha(amb, j->cmdhtml, j->barraprogresso, QStringLiteral("est.html"));
 }
 
 TEST_P(EstForncli, ImpressaoComTituloDaListaETodasAsColunas)
