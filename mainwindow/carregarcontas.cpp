@@ -262,11 +262,12 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
                              std::string_view(estatus.data(), size_t(estatus.size())) == "Pendente");
                 ChaveOrdem chave;
                 chave.codigo = l.inteiro(k[0]);
-                if (l.nulo(colunaOrdem)) {
+                const QByteArrayView valorOrdem = campos[consulta.campoOrdem];
+                if (valorOrdem.isNull()) {
                     chave.classe = 0;
                 } else if (l.ehTexto(colunaOrdem)) {
                     chave.classe = 2;
-                    chave.definirBytes(l.utf8(colunaOrdem));
+                    chave.definirBytes(valorOrdem);
                 } else {
                     const QVariant v = l.valor(colunaOrdem);
                     if (v.typeId() == QMetaType::QByteArray) {
