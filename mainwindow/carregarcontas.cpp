@@ -4,12 +4,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
-#include <deque>
 #include <cstring>
 #include <string_view>
-#include <future>
 #include <memory>
-#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -79,49 +76,149 @@ struct ChaveOrdem
     }
 };
 
+/// The same order for the usual case, every key a text of at most ChaveOrdem::EmLugar bytes (a
+/// stored date): the bytes in two big-endian words with the length in the last byte, so the
+/// words compare as the bytes do, and a shorter text that starts another comes first.
+struct ChaveCurta
+{
+    quint64 alto = 0;
+    quint64 baixo = 0;
+    qint64 codigo = 0;
+    qint32 linha = 0;
+
+    static std::optional<ChaveCurta> de(const ChaveOrdem &c, qint32 linha)
+    {
+        if (c.classe != 2 || c.tamanho > ChaveOrdem::EmLugar)
+            return std::nullopt;
+        unsigned char b[16] = {};
+        std::memcpy(b, c.curta, c.tamanho);
+        b[15] = c.tamanho;
+        ChaveCurta k;
+        for (int i = 0; i < 8; ++i) {
+            k.alto = (k.alto << 8) | b[i];
+            k.baixo = (k.baixo << 8) | b[8 + i];
+        }
+        k.codigo = c.codigo;
+        k.linha = linha;
+        return k;
+    }
+    bool operator<(const ChaveCurta &o) const
+    {
+        if (alto != o.alto)
+            return alto < o.alto;
+        if (baixo != o.baixo)
+            return baixo < o.baixo;
+        return codigo < o.codigo;
+    }
+};
+
+/// The stored rows in the order of the keys.
+std::vector<qint32> ordemDasChaves(const std::vector<ChaveOrdem> &chaves)
+{
+    std::vector<qint32> ordem(chaves.size());
+    std::vector<ChaveCurta> curtas;
+    curtas.reserve(chaves.size());
+    for (size_t i = 0; i < chaves.size(); ++i) {
+        const auto k = ChaveCurta::de(chaves[i], qint32(i));
+        if (!k)
+            break;
+        curtas.push_back(*k);
+    }
+    if (curtas.size() == chaves.size()) {
+        std::sort(curtas.begin(), curtas.end());
+        for (size_t i = 0; i < curtas.size(); ++i)
+            ordem[i] = curtas[i].linha;
+        return ordem;
+    }
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = qint32(i);
+    std::sort(ordem.begin(), ordem.end(),
+              [&chaves](qint32 a, qint32 b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+    return ordem;
+}
+
 constexpr int NumCampos = int(std::size(CamposLancamento));
 
-/// Rows read but not yet made into list rows: their fields' bytes one after another.
-struct BlocoLido
+/// The rows of an entry list as they were read: the bytes of each row's fields one after
+/// another, in stored order, with the list's order beside. A cell is made when it is shown, by
+/// the same rule that makes a whole row, so it reads exactly as that row would.
+class LinhasLancamento final : public FonteLinhas
 {
-    std::vector<char> bytes;
-    std::vector<qint32> inicio;  // NumCampos per row: where the field starts in bytes, -1 for NULL
-    std::vector<qint32> tamanho;
-    int linhas = 0;
-};
+public:
+    struct Registro
+    {
+        qint64 inicio = 0;  // where the row's first field starts in m_bytes
+        qint32 tamanho[NumCampos];  // -1 for NULL
+    };
 
-struct BlocoPronto
-{
-    std::vector<LinhaLista> linhas;
-    TotaisLista totais;
-};
+    void acrescentar(const QByteArrayView (&campos)[NumCampos])
+    {
+        Registro r;
+        r.inicio = qint64(m_bytes.size());
+        for (int i = 0; i < NumCampos; ++i) {
+            const QByteArrayView v = campos[i];
+            r.tamanho[i] = v.isNull() ? -1 : qint32(v.size());
+            m_bytes.insert(m_bytes.end(), v.begin(), v.end());
+        }
+        m_registros.push_back(r);
+    }
+    size_t lidas() const { return m_registros.size(); }
+    /// The list's rows: `ordem[i]` is the stored row shown at position i.
+    void ordenar(std::vector<qint32> ordem)
+    {
+        m_ordem = std::move(ordem);
+        m_bytes.shrink_to_fit();
+        m_registros.shrink_to_fit();
+    }
 
-/// Makes the list rows of a block, on a thread of its own while the next rows are read.
-BlocoPronto montarBloco(const BlocoLido &b)
-{
-    BlocoPronto r;
-    r.linhas.reserve(size_t(b.linhas));
-    TextosRepetidos repetidos;
-    CamposLinhaUtf8 c;
-    QByteArrayView *campos[] = {nullptr,        &c.data,  &c.descricao, &c.documento, &c.parte,  &c.vencimento,
-                                &c.valor,       &c.pago,  &c.moeda,     &c.estatus,   &c.origem, &c.informacoes};
-    for (int l = 0; l < b.linhas; ++l) {
-        const size_t base = size_t(l) * NumCampos;
-        const auto campo = [&](int i) -> QByteArrayView {
-            const qint32 inicio = b.inicio[base + size_t(i)];
-            if (inicio < 0)
-                return {};
-            const qint32 n = b.tamanho[base + size_t(i)];
-            return n ? QByteArrayView(b.bytes.data() + inicio, n) : QByteArrayView("", 0);
-        };
-        const QByteArrayView codigo = campo(0);
+    int tamanho() const override { return int(m_ordem.size()); }
+    QString texto(int linha, int coluna) const override { return linhaFeita(linha).texto(coluna); }
+    QString chave(int linha) const override
+    {
+        const QByteArrayView codigo = campo(m_registros[size_t(m_ordem[size_t(linha)])], 0);
+        return codigo.isNull() ? QString() : QString::fromLatin1(codigo);
+    }
+    LinhaLista linha(int linha) const override { return fazer(linha); }
+
+private:
+    QByteArrayView campo(const Registro &r, int i) const
+    {
+        if (r.tamanho[i] < 0)
+            return {};
+        qint64 inicio = r.inicio;
+        for (int j = 0; j < i; ++j)
+            inicio += std::max(r.tamanho[j], 0);
+        return r.tamanho[i] ? QByteArrayView(m_bytes.data() + inicio, r.tamanho[i]) : QByteArrayView("", 0);
+    }
+    LinhaLista fazer(int linha) const
+    {
+        const Registro &r = m_registros[size_t(m_ordem[size_t(linha)])];
+        CamposLinhaUtf8 c;
+        QByteArrayView *campos[] = {nullptr,   &c.data, &c.descricao, &c.documento, &c.parte,  &c.vencimento,
+                                    &c.valor,  &c.pago, &c.moeda,     &c.estatus,   &c.origem, &c.informacoes};
+        const QByteArrayView codigo = campo(r, 0);
         c.codigo = codigo.isNull() ? QString() : QString::fromLatin1(codigo);
         for (int i = 1; i < NumCampos; ++i)
-            *campos[i] = campo(i);
-        r.linhas.push_back(linhaDaLista(c, r.totais, &repetidos));
+            *campos[i] = campo(r, i);
+        TotaisLista semUso;
+        return linhaDaLista(c, semUso);
     }
-    return r;
-}
+    /// A view asks for the cells of one row one after another: the row is made once for them.
+    const LinhaLista &linhaFeita(int linha) const
+    {
+        if (linha != m_linhaFeita) {
+            m_feita = fazer(linha);
+            m_linhaFeita = linha;
+        }
+        return m_feita;
+    }
+
+    std::vector<char> m_bytes;
+    std::vector<Registro> m_registros;
+    std::vector<qint32> m_ordem;
+    mutable int m_linhaFeita = -1;
+    mutable LinhaLista m_feita;
+};
 
 } // namespace
 
@@ -140,23 +237,11 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     ConectarBD(ctx);
     (pagar ? estado.rspagar : estado.rsreceber) = std::make_shared<Recordset>();
 
-    // The rows come in stored order and are made into list rows block by block on other
-    // threads while the next ones are read; each block's copy of the fields goes as soon as its
-    // rows are made. They are put in the order of the statement's ORDER BY after.
-    constexpr int LinhasPorBloco = 8192;
-    constexpr size_t BlocosEmCurso = 4;
-    std::deque<std::future<BlocoPronto>> blocos;
-    std::vector<LinhaLista> linhas;
+    // The rows come in stored order and are kept as their fields' bytes; the list makes the
+    // cells it shows. They are put in the order of the statement's ORDER BY after.
+    auto linhas = std::make_unique<LinhasLancamento>();
     std::vector<ChaveOrdem> chaves;
     TotaisLista totais;
-    const auto juntar = [&linhas, &totais](std::future<BlocoPronto> &f) {
-        BlocoPronto b = f.get();
-        std::move(b.linhas.begin(), b.linhas.end(), std::back_inserter(linhas));
-        totais.linhas += b.totais.linhas;
-        totais.total += b.totais.total;
-        totais.pago += b.totais.pago;
-        totais.pendente += b.totais.pendente;
-    };
     try {
         Leitor l(estado.conexao, consulta.semOrdem, consulta.valores);
         // Nothing yields while the statement runs: a read left open would hold off the writes
@@ -166,38 +251,23 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
             for (int i = 0; i < NumCampos; ++i)
                 k[i] = l.indiceColuna(QString::fromLatin1(CamposLancamento[i]));
             const int colunaOrdem = k[consulta.campoOrdem];
-            const auto novoBloco = [] {
-                auto b = std::make_shared<BlocoLido>();
-                b->bytes.reserve(size_t(LinhasPorBloco) * 160);
-                b->inicio.reserve(size_t(LinhasPorBloco) * NumCampos);
-                b->tamanho.reserve(size_t(LinhasPorBloco) * NumCampos);
-                return b;
-            };
-            auto bloco = novoBloco();
-            const auto despachar = [&](std::shared_ptr<BlocoLido> b) {
-                // A few blocks at a time: the copies of read fields never pile up.
-                if (blocos.size() >= BlocosEmCurso) {
-                    juntar(blocos.front());
-                    blocos.pop_front();
-                }
-                blocos.push_back(std::async(std::launch::async, [b] { return montarBloco(*b); }));
-            };
+            enum { Valor = 6, Pago = 7, Estatus = 9 };
+            QByteArrayView campos[NumCampos];
             do {
-                BlocoLido &b = *bloco;
-                for (int i = 0; i < NumCampos; ++i) {
-                    const QByteArrayView v = l.utf8(k[i]);
-                    b.inicio.push_back(v.isNull() ? -1 : qint32(b.bytes.size()));
-                    b.tamanho.push_back(qint32(v.size()));
-                    b.bytes.insert(b.bytes.end(), v.begin(), v.end());
-                }
-                ++b.linhas;
+                for (int i = 0; i < NumCampos; ++i)
+                    campos[i] = l.utf8(k[i]);
+                linhas->acrescentar(campos);
+                const QByteArrayView estatus = campos[Estatus];
+                totais.somar(bytes::lerValor(campos[Valor]), bytes::lerPago(campos[Pago]),
+                             std::string_view(estatus.data(), size_t(estatus.size())) == "Pendente");
                 ChaveOrdem chave;
                 chave.codigo = l.inteiro(k[0]);
-                if (l.nulo(colunaOrdem)) {
+                const QByteArrayView valorOrdem = campos[consulta.campoOrdem];
+                if (valorOrdem.isNull()) {
                     chave.classe = 0;
                 } else if (l.ehTexto(colunaOrdem)) {
                     chave.classe = 2;
-                    chave.definirBytes(l.utf8(colunaOrdem));
+                    chave.definirBytes(valorOrdem);
                 } else {
                     const QVariant v = l.valor(colunaOrdem);
                     if (v.typeId() == QMetaType::QByteArray) {
@@ -209,54 +279,35 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
                     }
                 }
                 chaves.push_back(std::move(chave));
-                if (b.linhas == LinhasPorBloco) {
-                    despachar(std::move(bloco));
-                    bloco = novoBloco();
-                }
             } while (l.proxima());
-            if (bloco->linhas > 0)
-                despachar(std::move(bloco));
         }
-        for (std::future<BlocoPronto> &f : blocos)
-            juntar(f);
-        blocos.clear();
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
-        for (std::future<BlocoPronto> &f : blocos)
-            if (f.valid())
-                f.wait();
-        linhas.clear();
+        linhas = std::make_unique<LinhasLancamento>();
         chaves.clear();
         totais = TotaisLista();
     }
     (pagar ? estado.rspagar : estado.rsreceber)->Close();
 
-    if (linhas.empty()) {
+    if (linhas->lidas() == 0) {
         if (rotulo)  // a message of ConectarBD may have let the window close
             rotulo->setText(textoTotais(lado, nullptr));
         return 0;
     }
-    const int total = int(linhas.size());
+    const int total = int(linhas->lidas());
     Progresso progresso(ctx, perfilPrincipal(lado).tituloProgresso.toString(), textoProgressoCarga());
     progresso.definirMaximo(total);  // yields once so the window paints
     if (!lista)
         return 0;  // the window was closed while the load yielded
 
-    std::vector<int> ordem(linhas.size());
-    for (size_t i = 0; i < ordem.size(); ++i)
-        ordem[i] = int(i);
-    std::sort(ordem.begin(), ordem.end(), [&chaves](int a, int b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+    std::vector<qint32> ordem = ordemDasChaves(chaves);
     std::vector<ChaveOrdem>().swap(chaves);
-    std::vector<LinhaLista> ordenadas;
-    ordenadas.reserve(linhas.size());
-    for (int i : ordem)
-        ordenadas.push_back(std::move(linhas[size_t(i)]));
-    std::vector<LinhaLista>().swap(linhas);
+    linhas->ordenar(std::move(ordem));
 
     progresso.definir(total);
     if (!lista)
         return 0;
-    lista->preencher(std::move(ordenadas));
+    lista->preencher(std::move(linhas));
 #ifdef __GLIBC__
     // The read's pages, keys and first row order are freed: give that memory back to the system
     // instead of keeping it beside the rows the list holds.

@@ -531,10 +531,12 @@ bool Leitor::ehTexto(int i) const
 
 QByteArrayView Leitor::utf8(int i) const
 {
-    if (sqlite3_column_type(m_st, i) == SQLITE_NULL)
-        return {};
+    // The engine gives no text only for NULL, an empty blob or a failed conversion: the type
+    // is asked only then.
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
-    return QByteArrayView(p ? p : "", sqlite3_column_bytes(m_st, i));
+    if (!p)
+        return sqlite3_column_type(m_st, i) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
+    return QByteArrayView(p, sqlite3_column_bytes(m_st, i));
 }
 
 qint64 Leitor::inteiro(int i) const

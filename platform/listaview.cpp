@@ -182,7 +182,45 @@ TipoOrdem tipoOrdemDaTag(const QString &tag)
 
 int ModeloLista::rowCount(const QModelIndex &pai) const
 {
-    return pai.isValid() ? 0 : int(m_linhas.size());
+    return pai.isValid() ? 0 : numLinhas();
+}
+
+int ModeloLista::numLinhas() const
+{
+    return m_fonte ? m_fonte->tamanho() : int(m_linhas.size());
+}
+
+QString ModeloLista::texto(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= numLinhas())
+        return {};
+    return m_fonte ? m_fonte->texto(linha, coluna) : m_linhas[size_t(linha)].texto(coluna);
+}
+
+QString ModeloLista::chave(int linha) const
+{
+    if (linha < 0 || linha >= numLinhas())
+        return {};
+    return m_fonte ? m_fonte->chave(linha) : m_linhas[size_t(linha)].chave;
+}
+
+const std::vector<LinhaLista> &ModeloLista::linhas() const
+{
+    materializar();
+    return m_linhas;
+}
+
+void ModeloLista::materializar() const
+{
+    if (!m_fonte)
+        return;
+    const int n = m_fonte->tamanho();
+    std::vector<LinhaLista> linhas;
+    linhas.reserve(size_t(n));
+    for (int r = 0; r < n; ++r)
+        linhas.push_back(m_fonte->linha(r));
+    m_linhas = std::move(linhas);
+    m_fonte.reset();
 }
 
 int ModeloLista::columnCount(const QModelIndex &pai) const
@@ -192,8 +230,24 @@ int ModeloLista::columnCount(const QModelIndex &pai) const
 
 QVariant ModeloLista::data(const QModelIndex &indice, int papel) const
 {
-    if (!indice.isValid() || size_t(indice.row()) >= m_linhas.size())
+    if (!indice.isValid() || indice.row() >= numLinhas())
         return {};
+    if (m_fonte) {
+        // Compact rows have no colour of their own.
+        switch (papel) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return m_fonte->texto(indice.row(), indice.column());
+        case Qt::TextAlignmentRole:
+            if (indice.column() < m_colunas.size())
+                return QVariant::fromValue(m_colunas[indice.column()].alinhamento | Qt::AlignVCenter);
+            return {};
+        case ChaveRole:
+            return m_fonte->chave(indice.row());
+        default:
+            return {};
+        }
+    }
     const LinhaLista &l = m_linhas[size_t(indice.row())];
     switch (papel) {
     case Qt::DisplayRole:
@@ -270,12 +324,22 @@ void ModeloLista::alterarColuna(int c, const ColunaLista &coluna)
 void ModeloLista::substituir(std::vector<LinhaLista> linhas)
 {
     beginResetModel();
+    m_fonte.reset();
     m_linhas = std::move(linhas);
+    endResetModel();
+}
+
+void ModeloLista::substituir(std::unique_ptr<FonteLinhas> fonte)
+{
+    beginResetModel();
+    std::vector<LinhaLista>().swap(m_linhas);
+    m_fonte = std::move(fonte);
     endResetModel();
 }
 
 int ModeloLista::adicionar(LinhaLista linha)
 {
+    materializar();
     const int r = int(m_linhas.size());
     beginInsertRows({}, r, r);
     m_linhas.push_back(std::move(linha));
@@ -285,6 +349,7 @@ int ModeloLista::adicionar(LinhaLista linha)
 
 int ModeloLista::inserir(int posicao, LinhaLista linha)
 {
+    materializar();
     posicao = std::clamp(posicao, 0, int(m_linhas.size()));
     beginInsertRows({}, posicao, posicao);
     m_linhas.insert(m_linhas.begin() + posicao, std::move(linha));
@@ -294,6 +359,7 @@ int ModeloLista::inserir(int posicao, LinhaLista linha)
 
 void ModeloLista::remover(int linha)
 {
+    materializar();
     if (linha < 0 || size_t(linha) >= m_linhas.size())
         return;
     beginRemoveRows({}, linha, linha);
@@ -303,13 +369,14 @@ void ModeloLista::remover(int linha)
 
 void ModeloLista::limpar()
 {
-    substituir({});
+    substituir(std::vector<LinhaLista>());
 }
 
 void ModeloLista::ordenar(int coluna, Qt::SortOrder direcao, TipoOrdem tipo)
 {
-    if (m_linhas.size() < 2 || coluna < 0)
+    if (numLinhas() < 2 || coluna < 0)
         return;
+    materializar();
     const std::vector<int> ordem = ordemDasLinhas(m_linhas, coluna, direcao, tipo);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> novaPosicao(ordem.size());
@@ -513,6 +580,13 @@ void ListaView::preencher(std::vector<LinhaLista> linhas)
     m_modelo->substituir(std::move(linhas));
 }
 
+void ListaView::preencher(std::unique_ptr<FonteLinhas> fonte)
+{
+    m_modelo->substituir(std::move(fonte));
+    if (m_colunaPropria >= 0 && m_modelo->numLinhas() > 1)
+        m_modelo->ordenar(m_colunaPropria, m_direcaoPropria, TipoOrdem::Texto);
+}
+
 int ListaView::adicionarLinha(LinhaLista linha)
 {
     if (m_colunaPropria < 0)
@@ -545,7 +619,7 @@ void ListaView::limpar()
 
 int ListaView::numLinhas() const
 {
-    return int(m_modelo->linhas().size());
+    return m_modelo->numLinhas();
 }
 
 const LinhaLista &ListaView::linha(int r) const
@@ -560,15 +634,15 @@ const std::vector<LinhaLista> &ListaView::linhas() const
 
 QString ListaView::texto(int linha, int coluna) const
 {
-    return linha >= 0 && linha < numLinhas() ? m_modelo->linhas()[size_t(linha)].texto(coluna) : QString();
+    return m_modelo->texto(linha, coluna);
 }
 
 int ListaView::linhaPorChave(const QString &chave) const
 {
-    const auto &ls = m_modelo->linhas();
-    for (size_t i = 0; i < ls.size(); ++i)
-        if (ls[i].chave == chave)
-            return int(i);
+    const int n = m_modelo->numLinhas();
+    for (int i = 0; i < n; ++i)
+        if (m_modelo->chave(i) == chave)
+            return i;
     return -1;
 }
 
@@ -582,7 +656,7 @@ int ListaView::linhaSelecionada() const
 QString ListaView::chaveSelecionada() const
 {
     const int r = linhaSelecionada();
-    return r >= 0 ? linha(r).chave : QString();
+    return r >= 0 ? m_modelo->chave(r) : QString();
 }
 
 void ListaView::selecionarLinha(int linha)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTreeView>
+#include <memory>
 #include <vector>
 
 namespace finvora {
@@ -43,6 +44,18 @@ struct LinhaLista
     QString texto(int coluna) const { return coluna >= 0 && coluna < textos.size() ? textos[coluna] : QString(); }
 };
 
+/// Rows kept compactly by whoever read them, their cells made only when asked (a long list keeps
+/// its stored fields, not a dozen texts per row). Each cell gives the text a LinhaLista would hold.
+class FonteLinhas
+{
+public:
+    virtual ~FonteLinhas() = default;
+    virtual int tamanho() const = 0;
+    virtual QString texto(int linha, int coluna) const = 0;
+    virtual QString chave(int linha) const = 0;
+    virtual LinhaLista linha(int linha) const = 0;
+};
+
 /// The rows and columns behind a ListaView: a flat table over a vector of plain rows.
 class ModeloLista final : public QAbstractTableModel
 {
@@ -66,11 +79,16 @@ public:
     void definirImagemColuna(int c, int imagem);
 
     void substituir(std::vector<LinhaLista> linhas);  // one reset
+    void substituir(std::unique_ptr<FonteLinhas> fonte);  // one reset; cells made when asked
     int adicionar(LinhaLista linha);                   // one appended row
     int inserir(int posicao, LinhaLista linha);        // one row placed at `posicao`
     void remover(int linha);
     void limpar();
-    const std::vector<LinhaLista> &linhas() const { return m_linhas; }
+    /// Every row as a LinhaLista (rows kept compactly are made into plain rows for good).
+    const std::vector<LinhaLista> &linhas() const;
+    int numLinhas() const;
+    QString texto(int linha, int coluna) const;  // empty outside the rows
+    QString chave(int linha) const;
 
     /// Reorders the rows by a column (stable: equal cells keep their order). Cells that do not read
     /// as the kind asks come after those that do, in text order; no row is ever dropped.
@@ -79,7 +97,10 @@ public:
 private:
     QList<ColunaLista> m_colunas;
     QList<QIcon> m_imagens;
-    std::vector<LinhaLista> m_linhas;
+    void materializar() const;
+    // Either plain rows or a compact source; changing a row makes the source plain rows first.
+    mutable std::vector<LinhaLista> m_linhas;
+    mutable std::unique_ptr<FonteLinhas> m_fonte;
 };
 
 /// The list of every window: a flat, fast QTreeView over ModeloLista with columns sized in twips,
@@ -117,12 +138,14 @@ public:
 
     // Rows.
     void preencher(std::vector<LinhaLista> linhas);  // one model reset, whatever the count
+    void preencher(std::unique_ptr<FonteLinhas> fonte);  // the same with cells made when shown
     int adicionarLinha(LinhaLista linha);             // one row; for short lists and row-by-row fillers
     void adicionarLinha(const QStringList &textos, const QString &chave = {});
     void removerLinha(int linha);
     void limpar();
     int numLinhas() const;
-    const LinhaLista &linha(int r) const;
+    const LinhaLista &linha(int r) const;  // a compact list becomes plain rows
+
     const std::vector<LinhaLista> &linhas() const;
     QString texto(int linha, int coluna) const;
     int linhaPorChave(const QString &chave) const;  // -1 when absent

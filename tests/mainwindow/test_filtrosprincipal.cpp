@@ -142,44 +142,52 @@ INSTANTIATE_TEST_SUITE_P(ComESemIndices, FiltrosPrincipal, ::testing::Bool());
 
 TEST(CargaDaLista, LinhasNaOrdemDaConsultaEmVariosBlocos)
 {
-    // More rows than one block of the load, with dates repeated, missing and out of order: the
-    // list holds them in the order of the statement's ORDER BY.
-    Ambiente amb;
-    ConectarBD(amb.ctx);
-    Conexao &c = *amb.ctx.estado->conexao;
-    {
-        quint32 x = 11;
-        const auto proximo = [&x](quint32 m) {
-            x = x * 1664525u + 1013904223u;
-            return (x >> 8) % m;
-        };
-        Transacao t(c);
-        for (int i = 0; i < 20000; ++i) {
-            const QVariant data = proximo(50) == 0 ? QVariant()
-                                                   : QVariant(QDate(2026, 1, 1).addDays(proximo(400)).toString(u"yyyy/MM/dd"_s));
-            c.Execute(u"INSERT INTO pagar (data, vencimento, descricao, valor, pago, moeda, estatus) "
-                      u"VALUES (?, ?, 'x', '10,00', '0,00', 'R$', ?)"_s,
-                      {data, data, proximo(3) ? u"Pendente"_s : u"Concluído"_s});
-        }
-        t.confirmar();
-    }
-    for (const QString &base : {u"Data Cadastro"_s, u"Vencimento"_s}) {
-        ListaView lista;
-        lista.definirColunas(perfilPrincipal(Lado::Pagar).colunas());
-        QLabel rotulo;
-        FiltrosLista f{u"Todos os dados"_s, u"Pendentes e Concluídos"_s, base, u"Todos os bancos"_s,
-                       u"Todos os fornecedores"_s, u"Todos os centros de custos"_s};
-        const ConsultaLista q = montarConsulta(Lado::Pagar, f, amb.relogio.hoje());
-        ASSERT_EQ(CarregarContas(amb.ctx, Lado::Pagar, f, lista, rotulo), 20000);
+    // Many rows, with dates repeated, out of order, odd short texts in place of dates (prefixes
+    // of each other, accented) and, in one book, missing: the list holds them in the order of
+    // the statement's ORDER BY.
+    for (const bool comNulos : {true, false}) {
+        SCOPED_TRACE(comNulos);
+        Ambiente amb;
         ConectarBD(amb.ctx);
-        Leitor l(amb.ctx.estado->conexao, q.sql, q.valores);
-        int r = 0;
-        while (l.proxima()) {
-            ASSERT_EQ(lista.linha(r).chave, l.texto(0)) << r;
-            ++r;
+        const QStringList estranhas{u""_s, u"2026/01"_s, u"2026/01/0"_s, u"2026/01/01 "_s, u"é"_s, u"e"_s,
+                                    u"2026/01/01"_s, u"ÿ2026"_s, u"2026/01/01\x01"_s, u"2026/01/01\x01\x01"_s};
+        Conexao &c = *amb.ctx.estado->conexao;
+        {
+            quint32 x = 11;
+            const auto proximo = [&x](quint32 m) {
+                x = x * 1664525u + 1013904223u;
+                return (x >> 8) % m;
+            };
+            Transacao t(c);
+            for (int i = 0; i < 20000; ++i) {
+                const QVariant data =
+                    comNulos && proximo(50) == 0 ? QVariant()
+                    : proximo(10) == 0          ? QVariant(estranhas[int(proximo(quint32(estranhas.size())))])
+                                                : QVariant(QDate(2026, 1, 1).addDays(proximo(400)).toString(u"yyyy/MM/dd"_s));
+                c.Execute(u"INSERT INTO pagar (data, vencimento, descricao, valor, pago, moeda, estatus) "
+                          u"VALUES (?, ?, 'x', '10,00', '0,00', 'R$', ?)"_s,
+                          {data, data, proximo(3) ? u"Pendente"_s : u"Concluído"_s});
+            }
+            t.confirmar();
         }
-        EXPECT_EQ(r, 20000);
-        EXPECT_TRUE(rotulo.text().startsWith(u"20000 cadastros  -  Total de despesas: R$ 200.000,00"_s))
-            << rotulo.text().toStdString();
+        for (const QString &base : {u"Data Cadastro"_s, u"Vencimento"_s}) {
+            ListaView lista;
+            lista.definirColunas(perfilPrincipal(Lado::Pagar).colunas());
+            QLabel rotulo;
+            FiltrosLista f{u"Todos os dados"_s, u"Pendentes e Concluídos"_s, base, u"Todos os bancos"_s,
+                           u"Todos os fornecedores"_s, u"Todos os centros de custos"_s};
+            const ConsultaLista q = montarConsulta(Lado::Pagar, f, amb.relogio.hoje());
+            ASSERT_EQ(CarregarContas(amb.ctx, Lado::Pagar, f, lista, rotulo), 20000);
+            ConectarBD(amb.ctx);
+            Leitor l(amb.ctx.estado->conexao, q.sql, q.valores);
+            int r = 0;
+            while (l.proxima()) {
+                ASSERT_EQ(lista.linha(r).chave, l.texto(0)) << r;
+                ++r;
+            }
+            EXPECT_EQ(r, 20000);
+            EXPECT_TRUE(rotulo.text().startsWith(u"20000 cadastros  -  Total de despesas: R$ 200.000,00"_s))
+                << rotulo.text().toStdString();
+        }
     }
 }

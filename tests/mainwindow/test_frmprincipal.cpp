@@ -87,6 +87,15 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
         QLabel rotulo;
         CarregarContas(ctx, Lado::Receber, p->filtrosAtuais(Lado::Receber), outra, rotulo);
         ASSERT_EQ(outra.numLinhas(), p->lstreceber->numLinhas());
+        // The list makes the cells it shows when they are asked for: they read as whole rows do.
+        const QAbstractItemModel *m = p->lstreceber->model();
+        for (int r = 0; r < outra.numLinhas(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < outra.linha(r).textos.size(); ++c)
+                celulas << m->data(m->index(r, c), Qt::DisplayRole).toString();
+            EXPECT_EQ(celulas, outra.linha(r).textos);
+            EXPECT_EQ(m->data(m->index(r, 0), ModeloLista::ChaveRole).toString(), outra.linha(r).chave);
+        }
         for (int r = 0; r < outra.numLinhas(); ++r)
             EXPECT_EQ(outra.linha(r).textos, p->lstreceber->linha(r).textos);
         EXPECT_EQ(rotulo.text(), p->lblreceberest->text());

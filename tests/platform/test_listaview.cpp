@@ -212,6 +212,70 @@ TEST(ListaView, ManterOrdenadaValeParaPreenchimentosSeguintes)
     EXPECT_EQ(coluna(l, 0).last(), u"zzz"_s);
 }
 
+/// Rows kept by a source of their own; it counts the rows it was asked to make whole.
+class FonteContada final : public FonteLinhas
+{
+public:
+    explicit FonteContada(std::vector<LinhaLista> linhas, int *feitas) : m_linhas(std::move(linhas)), m_feitas(feitas) {}
+    int tamanho() const override { return int(m_linhas.size()); }
+    QString texto(int linha, int coluna) const override { return m_linhas[size_t(linha)].texto(coluna); }
+    QString chave(int linha) const override { return m_linhas[size_t(linha)].chave; }
+    LinhaLista linha(int linha) const override
+    {
+        ++*m_feitas;
+        return m_linhas[size_t(linha)];
+    }
+
+private:
+    std::vector<LinhaLista> m_linhas;
+    int *m_feitas;
+};
+
+TEST(ListaView, LinhasDeUmaFonteLeemComoLinhasComuns)
+{
+    ListaView l;
+    l.adicionarColuna(QStringLiteral("V"));
+    l.adicionarColuna(QStringLiteral("N"));
+    int feitas = 0;
+    QSignalSpy recargas(l.model(), &QAbstractItemModel::modelReset);
+    l.preencher(std::make_unique<FonteContada>(linhasDe({u"c"_s, u"a"_s, u"b"_s}), &feitas));
+    EXPECT_EQ(recargas.count(), 1);
+    EXPECT_EQ(l.numLinhas(), 3);
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
+    EXPECT_EQ(l.texto(1, 1), u"1"_s);
+    EXPECT_EQ(l.texto(1, 5), QString());
+    EXPECT_EQ(l.texto(3, 0), QString());
+    EXPECT_EQ(l.model()->data(l.model()->index(2, 0), Qt::DisplayRole).toString(), u"b"_s);
+    EXPECT_EQ(l.model()->data(l.model()->index(2, 0), ModeloLista::ChaveRole).toString(), u"k2"_s);
+    EXPECT_FALSE(l.model()->data(l.model()->index(2, 0), Qt::ForegroundRole).isValid());
+    EXPECT_EQ(l.linhaPorChave(u"k1"_s), 1);
+    EXPECT_EQ(l.linhaPorChave(u"k9"_s), -1);
+    l.selecionarLinha(0);
+    EXPECT_EQ(l.chaveSelecionada(), u"k0"_s);
+    EXPECT_EQ(feitas, 0);  // nothing above made a whole row
+
+    // A sort, a removal and an added row work on the same rows.
+    l.ordenar(0, Qt::AscendingOrder, TipoOrdem::Texto);
+    EXPECT_EQ(feitas, 3);
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(l.chaveSelecionada(), u"k0"_s);  // the selection follows its row
+    l.removerLinha(0);
+    l.adicionarLinha(QStringList{u"d"_s}, u"k3"_s);
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"b"_s, u"c"_s, u"d"_s}));
+    ASSERT_EQ(l.linhas().size(), 3u);
+    EXPECT_EQ(l.linha(2).chave, u"k3"_s);
+
+    // Rows read whole (an export) are the source's own; a list kept in order orders a source too.
+    feitas = 0;
+    l.preencher(std::make_unique<FonteContada>(linhasDe({u"x"_s, u"y"_s}), &feitas));
+    EXPECT_EQ(l.linha(1).textos, (QStringList{u"y"_s, u"1"_s}));
+    l.manterOrdenada(0, Qt::DescendingOrder);
+    l.preencher(std::make_unique<FonteContada>(linhasDe({u"x"_s, u"z"_s, u"y"_s}), &feitas));
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"z"_s, u"y"_s, u"x"_s}));
+    l.limpar();
+    EXPECT_EQ(l.numLinhas(), 0);
+}
+
 TEST(ListaView, ListrasContinuamAbaixoDaUltimaLinha)
 {
     ListaView l;
