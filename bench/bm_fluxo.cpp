@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
-#include "apoiobench.h"
 #include "cashflow/frmconfluxo.h"
 #include "cashflow/frmfluxo.h"
 #include "foundation/camposregistro.h"
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "platform/escritortexto.h"
-#include "gerador.h"
+#include "livrobench.h"
 #include "platform/listaview.h"
 
 using namespace finvora;
@@ -20,40 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A generated book of N payables and N receivables with a context on its folder.
-struct LivroFluxo
-{
-    explicit LivroFluxo(int n)
-        : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17)),
-          ctx{config, interacao, shell, relogio, janelas}
-    {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
-        registrarFluxo(ctx);
-    }
-    void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
-
-    QTemporaryDir pasta;
-    ConfiguracoesQSettings config;
-    apoiobench::InteracaoCalada interacao;
-    ShellQt shell;
-    RelogioFixo relogio;
-    Janelas janelas;
-    Contexto ctx;
-};
-
-void processarFluxo()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 /// The filter window opened for the combined flow over the due dates of 2025.
-frmconfluxo *prepararFluxo(LivroFluxo &l)
+frmconfluxo *prepararFluxo(apoiobench::LivroBench &l)
 {
     l.ctx.servicos.executar(u"frmconfluxo/geral"_s);
     frmconfluxo *f = l.ctx.achar<frmconfluxo>();
@@ -62,11 +27,11 @@ frmconfluxo *prepararFluxo(LivroFluxo &l)
     return f;
 }
 
-LivroFluxo &livroFluxo(int n)
+apoiobench::LivroBench &livroFluxo(int n)
 {
-    LivroFluxo &l = apoiobench::guardado<LivroFluxo>(n, n);
-    l.usar();
-    return l;
+    return apoiobench::livroGuardado("fluxo", n, [](apoiobench::LivroBench &l, const gerador::Resumo &) {
+        registrarFluxo(l.ctx);
+    });
 }
 
 } // namespace
@@ -75,11 +40,9 @@ LivroFluxo &livroFluxo(int n)
 /// the totals and the statistics texts filled (each table read once).
 void BM_FluxoCaixa(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroFluxo &l = livroFluxo(int(estado.range(0)));
+    apoiobench::LivroBench &l = livroFluxo(int(estado.range(0)));
     int linhas = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -89,7 +52,7 @@ void BM_FluxoCaixa(benchmark::State &estado)
         estado.PauseTiming();
         frmfluxo *j = l.ctx.achar<frmfluxo>();
         linhas = j ? j->lstpagar->numLinhas() + j->lstreceber->numLinhas() : 0;
-        processarFluxo();
+        apoiobench::processarEventos();
         estado.ResumeTiming();
     }
     if (linhas == 0 || l.interacao.mensagens > 0)
@@ -102,13 +65,11 @@ BENCHMARK(BM_FluxoCaixa)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 /// chosen path to the complete file.
 void BM_FluxoCaixa_HTML(benchmark::State &estado)
 {
-    if (!apoiobench::garantirAplicacao()) {
-        estado.SkipWithError("needs a QApplication");
+    if (!apoiobench::aplicacaoComJanelas(estado))
         return;
-    }
-    LivroFluxo &l = livroFluxo(int(estado.range(0)));
+    apoiobench::LivroBench &l = livroFluxo(int(estado.range(0)));
     prepararFluxo(l)->cmdnatela->click();
-    processarFluxo();
+    apoiobench::processarEventos();
     frmfluxo *j = l.ctx.achar<frmfluxo>();
     if (!j) {
         estado.SkipWithError("the flow found nothing");
