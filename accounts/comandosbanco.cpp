@@ -65,10 +65,7 @@ void removerbanco(Contexto &ctx)
         return;
     try {
         // Opened anew: the last task may have closed it, or the data file may have moved.
-        ConectarBD(ctx);
-        const auto &conexao = ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        const auto conexao = conexaoDoTrabalho(ctx);
         gravacaobanco::removerConta(*conexao, sel->nome);
     } catch (const ErroBD &e) {
         ctx.interacao.erroAo(QStringLiteral("ao tentar remover os dados"), e.descricao());

@@ -28,10 +28,7 @@ bool salvar(Contexto &ctx, QWidget *janela, const QString &valor, const QString 
         return false;
     }
     try {
-        ConectarBD(ctx);
-        const auto &conexao = ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        const auto conexao = conexaoDoTrabalho(ctx);
         escrita(*conexao);
     } catch (const ErroBD &e) {
         avisar(ctx, janela, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") + e.descricao());

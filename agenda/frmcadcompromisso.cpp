@@ -142,10 +142,7 @@ namespace {
 
 std::shared_ptr<Conexao> conexaoAberta(Contexto &ctx)
 {
-    ConectarBD(ctx);
-    auto c = ctx.estado->conexao;
-    if (!c || !c->aberta())
-        throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+    const auto c = conexaoDoTrabalho(ctx);
     return c;
 }
 

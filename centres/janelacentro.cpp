@@ -29,10 +29,7 @@ namespace {
 // The connection every piece of work opens anew; a closed one fails in the caller's own handling.
 Conexao &conexaoAberta(Contexto &ctx)
 {
-    ConectarBD(ctx);
-    if (!ctx.estado->conexao)
-        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
-    return *ctx.estado->conexao;
+    return *conexaoDoTrabalho(ctx);
 }
 
 } // namespace

@@ -164,4 +164,13 @@ bool criarBancoDados(const QString &caminho, QString *erro)
     return true;
 }
 
+std::shared_ptr<Conexao> conexaoDoTrabalho(Contexto &ctx)
+{
+    ConectarBD(ctx);
+    std::shared_ptr<Conexao> c = ctx.estado->conexao;
+    if (!c || !c->aberta())
+        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    return c;
+}
+
 } // namespace finvora

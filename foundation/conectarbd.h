@@ -1,11 +1,13 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace finvora {
 
 struct Contexto;
 class ChaveBanco;
+class Conexao;
 
 /// The file name every caller passes to ConectarBD.
 inline constexpr char16_t ArquivoBanco[] = u"\\dados.fnvdb";
@@ -19,6 +21,10 @@ inline constexpr char16_t ArquivoBanco[] = u"\\dados.fnvdb";
 void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo);
 /// ConectarBD(ctx, "\dados.fnvdb", ChaveBanco::doPrograma(), "access"): what every window calls.
 void ConectarBD(Contexto &ctx);
+
+/// ConectarBD, then the shared connection for a piece of work. Throws ErroBD ("A operação não é
+/// permitida quando o objeto está fechado.") when it did not open; ConectarBD has then said why.
+std::shared_ptr<Conexao> conexaoDoTrabalho(Contexto &ctx);
 
 /// The full path of the data file ConectarBD would open now (from setting RedeLocal).
 QString caminhoBancoDados(Contexto &ctx, const QString &arquivo = QString::fromUtf16(ArquivoBanco));

@@ -205,10 +205,7 @@ bool JanelaLista::carregarConsulta(const QString &sql, const Valores &valores,
 {
     m_lista->limpar();
     try {
-        ConectarBD(m_ctx);
-        const auto conexao = m_ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         Recordset rs;
         rs.Open(sql, conexao, valores);
         std::vector<LinhaLista> linhas;

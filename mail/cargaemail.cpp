@@ -47,10 +47,7 @@ Condicao condicao(const QString &estatus, bool porData, const CampoData *inicio,
 
 std::shared_ptr<Conexao> abrirConexao(Contexto &ctx)
 {
-    ConectarBD(ctx);
-    const auto &c = ctx.estado->conexao;
-    if (!c || !c->aberta())
-        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+    const auto c = conexaoDoTrabalho(ctx);
     return c;
 }
 

@@ -328,10 +328,7 @@ void DialogoParte::gravar(const std::function<void(Parte &)> &escrita)
 {
     Parte p = parteDosCampos();
     try {
-        ConectarBD(m_ctx);
-        const auto &conexao = m_ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         escrita(p);
     } catch (const ErroBD &e) {
         m_ctx.interacao.erroAo(u"ao tentar cadastrar os dados"_s, e.descricao());

@@ -188,10 +188,7 @@ void HistoricoParte::carregar()
     cbonome->clear();
     cboid->clear();
     try {
-        ConectarBD(m_ctx);
-        const auto conexao = m_ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         Recordset rs;
         rs.Open(u"SELECT \"código\", nome FROM "_s + perfilParte(m_lado).tabelaTexto() + u" ORDER BY nome"_s, conexao);
         QStringList nomes, codigos;
@@ -275,10 +272,7 @@ void HistoricoParte::verificar()
     TotaisEstatus totais;
     std::vector<LinhaLista> linhas;
     try {
-        ConectarBD(m_ctx);
-        const auto conexao = m_ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         Recordset rs;
         rs.Open(sql, conexao, valores);
         const int n = rs.RecordCount();

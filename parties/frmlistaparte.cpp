@@ -324,10 +324,7 @@ void ListaParte::editar()
         return;
     std::optional<Parte> parte;
     try {
-        ConectarBD(m_ctx);
-        const auto conexao = m_ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         parte = gravacaoparte::ler(*conexao, m_lado, chave);
     } catch (const ErroBD &e) {
         m_ctx.interacao.erro(e.descricao());

@@ -33,10 +33,7 @@ void listarPartes(Contexto &ctx, Lado lado)
 
     std::vector<LinhaLista> linhas;
     try {
-        ConectarBD(ctx);
-        const auto conexao = ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(ctx);
         Recordset rs;
         rs.Open(u"SELECT * FROM "_s + p.tabelaTexto() + u" ORDER BY nome"_s, conexao);
         linhas.reserve(size_t(rs.RecordCount()));

@@ -107,10 +107,7 @@ void rlt_Etiquetas::Config(const QString &sql)
     m_etiquetas.clear();
     bool executar = true;
     try {
-        ConectarBD(m_ctx);
-        const auto conexao = m_ctx.estado->conexao;
-        if (!conexao)
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+        const auto conexao = conexaoDoTrabalho(m_ctx);
         Recordset rs;
         rs.Open(sql, conexao);
         const int nome = rs.indiceCampo(u"nome"_s), endereco = rs.indiceCampo(u"endereco"_s),
