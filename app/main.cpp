@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <future>
 
 #include "accounts/comandosbanco.h"
 #include "accounts/comandosextrato.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/frmprincipal.h"
 #include "movement/comandosmovimento.h"
 #include "parties/comandospartes.h"
+#include "platform/bd.h"
 #include "reports/comandosrelatorios.h"
 #include "statistics/estatisticas.h"
 #include "statistics/estforncli.h"
@@ -22,6 +24,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Finvora"));
+    // The data file's key is slow to derive on purpose: it is derived while the windows are
+    // built, and the first connection waits only for what is left of it.
+    const auto chave = std::async(std::launch::async, [] { finvora::ChaveBanco::doPrograma(); });
     finvora::configurarLocale(app);
     finvora::Programa programa;
     finvora::Contexto &ctx = programa.contexto();

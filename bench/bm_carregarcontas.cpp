@@ -49,10 +49,11 @@ FiltrosLista umMesUmFornecedor(Contexto &ctx)
 }
 
 /// The payables read through the database layer as the floor reads them through the engine's
-/// own calls (BM_PisoSQLite): the connection renewed as every window's work renews it, then
-/// "SELECT * FROM pagar", every column of every row taken as text.
+/// own calls (BM_PisoSQLite): the file opened anew, as at the start (nothing of it in the page
+/// cache yet), then "SELECT * FROM pagar", every column of every row taken as text.
 int leituraCrua(Contexto &ctx, qint64 *bytes = nullptr)
 {
+    fecharConexoes(ctx);
     ConectarBD(ctx);
     Leitor l(ctx.estado->conexao, u"SELECT * FROM pagar"_s);
     const int n = l.numColunas();
@@ -109,6 +110,8 @@ void carregar(benchmark::State &state, bool filtrado)
     double segundos = 0;
     qint64 vezes = 0;
     for (auto _ : state) {
+        // Each load is the first on the file, as at the start: the floor reads it so too.
+        fecharConexoes(l.ctx);
         QElapsedTimer t;
         t.start();
         linhas = CarregarContas(l.ctx, Lado::Pagar, filtros, lista, rotulo);

@@ -23,6 +23,7 @@
 #include "reports/frmgeradorret.h"
 #include "reports/frmrelatorioint.h"
 #include "foundation/camposregistro.h"
+#include "foundation/conectarbd.h"
 #include <QCheckBox>
 #include "reports/linhasrelatorio.h"
 
@@ -38,10 +39,11 @@ apoiobench::LivroBench &livro(int n)
                                      [](apoiobench::LivroBench &l, const gerador::Resumo &) { registrarRelatorios(l.ctx); });
 }
 
-/// The bare read of a statement through the database layer, in milliseconds.
-double leitura(const apoiobench::LivroBench &l, const QString &sql, const Valores &v = {})
+/// The bare read of a statement through the database layer, on the program's connection as the
+/// report found it, in milliseconds.
+double leitura(apoiobench::LivroBench &l, const QString &sql, const Valores &v = {})
 {
-    auto c = l.abrirBanco();
+    auto c = conexaoDoTrabalho(l.ctx);
     QElapsedTimer t;
     t.start();
     Recordset rs;

@@ -6,6 +6,7 @@
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
+#include "foundation/conectarbd.h"
 #include "platform/bd.h"
 
 using namespace Qt::StringLiterals;
@@ -31,10 +32,25 @@ std::shared_ptr<Conexao> LivroBench::abrirBanco() const
     return Conexao::abrirArquivo(pasta.path() + u"/dados.fnvdb"_s, ChaveBanco::doPrograma());
 }
 
+void LivroBench::abrirComoOPrograma()
+{
+    ConectarBD(ctx);
+    for (const QString &tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s}) {
+        Leitor leitor(ctx.estado->conexao, u"SELECT * FROM "_s + tabela);
+        qint64 bytes = 0;
+        while (leitor.proxima())
+            for (int i = 0; i < leitor.numColunas(); ++i)
+                bytes += leitor.utf8(i).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
 LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes, const LivroBench::Preparo &preparar)
 {
     LivroBench &l = guardado<LivroBench>(std::pair{nome, opcoes.lancamentos}, opcoes, preparar);
     l.usar();
+    if (!l.ctx.estado->conexao || !l.ctx.estado->conexao->aberta())
+        l.abrirComoOPrograma();
     return l;
 }
 

@@ -31,6 +31,10 @@ struct LivroBench
     void usar();
     /// A new connection of its own on the book's database.
     std::shared_ptr<Conexao> abrirBanco() const;
+    /// Opens the shared connection and reads the payables, receivables and bank movements once,
+    /// as a running program has them: its start filled the lists, the user saw each tab. Every
+    /// window then works as in the program, on the pages those reads left in the page cache.
+    void abrirComoOPrograma();
 
     QTemporaryDir pasta;
     ConfiguracoesQSettings config;
@@ -42,8 +46,8 @@ struct LivroBench
 };
 
 /// The book of `lancamentos` payables (and as many receivables) that benchmark group `nome`
-/// shares, written (and prepared) on first use, kept for the whole run (see liberarGuardados), and
-/// made the program's folder.
+/// shares, written (and prepared) on first use, kept for the whole run (see liberarGuardados),
+/// made the program's folder and opened as the running program has it (abrirComoOPrograma).
 LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes,
                           const LivroBench::Preparo &preparar = {});
 /// The same, for the plain options with `lancamentos` entries per side.

@@ -43,7 +43,10 @@ QString caminhoBancoDados(Contexto &ctx, const QString &arquivo)
 void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo)
 {
     EstadoPrograma &estado = *ctx.estado;
-    // The previous connection is released, not closed: recordsets opened on it keep it.
+    // The previous connection is released, not closed: recordsets opened on it keep it. While
+    // it is still open on the same file with the same key, the new one shares its engine
+    // handle, so the pages the lists and reports already read and decrypted are read once.
+    const std::shared_ptr<Conexao> anterior = std::move(estado.conexao);
     estado.conexao = Conexao::criar();
     try {
         const bool local = localAtivo(ctx);
@@ -57,7 +60,10 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
             if (!criarBancoDados(caminho, &erro) && !QFileInfo::exists(caminho))
                 throw ErroBD(erro);
         }
-        estado.conexao->Open(caminho, senha);
+        if (anterior && anterior->abertaEm(caminho, senha))
+            estado.conexao->compartilhar(*anterior);
+        else
+            estado.conexao->Open(caminho, senha);
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();

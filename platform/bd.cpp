@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <sodium.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -14,6 +15,10 @@
 
 #include "platform/ini.h"
 #include "platform/pastas.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace finvora {
 
@@ -257,6 +262,45 @@ const ChaveBanco &ChaveBanco::doPrograma()
 
 // =============================================================================================
 
+// One engine handle and what it was opened on. Connections opened through compartilhar() hold
+// the same one; it closes when the last of them lets it go.
+struct Conexao::Motor
+{
+    sqlite3 *db = nullptr;
+    QString caminho;
+    QByteArray impressaoChave;  // a hash of the key, to tell keys apart without keeping another copy
+    QByteArray arquivo;         // which file the path named when it opened
+
+    ~Motor()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+
+    static QByteArray impressao(const QByteArray &hex)
+    {
+        unsigned char h[crypto_generichash_BYTES];
+        crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(hex.constData()),
+                           size_t(hex.size()), nullptr, 0);
+        return QByteArray(reinterpret_cast<const char *>(h), sizeof h);
+    }
+
+    // The file behind a path: device and inode where the system has them (a file removed or put
+    // in place by a restore is another file), else only whether it is there.
+    static QByteArray identidade(const QString &caminho)
+    {
+#ifdef Q_OS_UNIX
+        struct stat st {};
+        if (::stat(QFile::encodeName(caminho).constData(), &st) != 0)
+            return {};
+        return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
+#else
+        // An open file cannot be removed or replaced there.
+        return QFileInfo::exists(caminho) ? QByteArrayLiteral("1") : QByteArray();
+#endif
+    }
+};
+
 Conexao::Conexao(Privado) {}
 
 Conexao::~Conexao()
@@ -290,7 +334,8 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
 
     sqlite3 *db = nullptr;
     const QByteArray nome = caminho.toUtf8();
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    // Every connection is used by the thread that opened it only.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (criarArquivo)
         flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(nome.constData(), &db, flags, nullptr);
@@ -320,7 +365,7 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         // indexes: a page cache of 8 MiB (taken only as pages are read) serves them, and a large
         // ORDER BY that outgrows it sorts through a temporary file.
         Comando cache;
-        preparar(db, QStringLiteral("PRAGMA cache_size = -8192"), cache);
+        preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
         while (passo(db, cache.st)) {}
     } catch (const ErroBD &e) {
         sqlite3_close(db);
@@ -329,8 +374,37 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
                                         "de dados não confere.").arg(caminho), e.codigo());
         throw;
     }
-    m_db = db;
-    m_caminho = caminho;
+    auto motor = std::make_shared<Motor>();
+    motor->db = db;
+    motor->caminho = caminho;
+    motor->impressaoChave = Motor::impressao(chave.m_hex);
+    motor->arquivo = Motor::identidade(caminho);
+    adotar(std::move(motor));
+}
+
+bool Conexao::abertaEm(const QString &caminho, const ChaveBanco &chave) const
+{
+    if (!m_db || !chave.valida() || m_motor->caminho != caminho)
+        return false;
+    if (m_motor->impressaoChave != Motor::impressao(chave.m_hex))
+        return false;
+    const QByteArray arquivo = Motor::identidade(caminho);
+    return !arquivo.isEmpty() && arquivo == m_motor->arquivo;
+}
+
+void Conexao::compartilhar(const Conexao &outra)
+{
+    outra.exigirAberta();
+    std::shared_ptr<Motor> motor = outra.m_motor;  // `outra` may be this very object
+    Close();
+    adotar(std::move(motor));
+}
+
+void Conexao::adotar(std::shared_ptr<Motor> motor)
+{
+    m_motor = std::move(motor);
+    m_db = m_motor->db;
+    m_caminho = m_motor->caminho;
     QMutexLocker l(&mutexRegistro());
     registro().insert(this);
 }
@@ -343,8 +417,8 @@ void Conexao::Close()
         QMutexLocker l(&mutexRegistro());
         registro().erase(this);
     }
-    sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_motor.reset();
 }
 
 int Conexao::fecharTodas()

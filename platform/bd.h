@@ -76,6 +76,13 @@ public:
     /// Opens an existing file with the key and checks the key by reading it; throws ErroBD
     /// (file missing, unreachable, wrong key, damaged). `criar` makes the file when missing.
     void Open(const QString &caminho, const ChaveBanco &chave, bool criar = false);
+    /// Whether this connection is open on `caminho` with `chave` and the file there is still the
+    /// one it opened (not removed, replaced or restored since).
+    bool abertaEm(const QString &caminho, const ChaveBanco &chave) const;
+    /// Opens on the engine handle of `outra` (open): both then read the same file through one
+    /// page cache, so pages already read and decrypted are not read again. Each object still
+    /// closes on its own; the handle closes with the last of them.
+    void compartilhar(const Conexao &outra);
     void Close();
     bool aberta() const { return m_db != nullptr; }
     QString caminho() const { return m_caminho; }
@@ -106,8 +113,11 @@ public:
     static int abertas();
 
 private:
+    struct Motor;
     void exigirAberta() const;
-    sqlite3 *m_db = nullptr;
+    void adotar(std::shared_ptr<Motor> motor);
+    std::shared_ptr<Motor> m_motor;
+    sqlite3 *m_db = nullptr;  // m_motor's handle while open
     QString m_caminho;
 };
 

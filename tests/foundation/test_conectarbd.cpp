@@ -144,6 +144,53 @@ TEST(ConectarBD, SegundaChamadaTrocaAConexaoEORecordsetAntigoAindaLe)
     EXPECT_TRUE(fraca.expired());
 }
 
+// The shared connection renewed on the same file keeps reading through the engine handle it
+// had (and its page cache), but never past a file that changed under the path.
+TEST(ConectarBD, RenovadaNoMesmoArquivoSoCompartilhaEnquantoOArquivoEOMesmo)
+{
+    teste::Ambiente amb;
+    auto primeira = teste::bancoNovo(amb);
+    primeira->Execute(QStringLiteral("INSERT INTO banco (banco, saldo) VALUES ('Carteira', '10,00')"));
+    const QString caminho = caminhoBancoDados(amb.ctx);
+    ASSERT_TRUE(primeira->abertaEm(caminho, ChaveBanco::doPrograma()));
+    EXPECT_FALSE(primeira->abertaEm(caminho, teste::chaveEstranha()));
+    EXPECT_FALSE(primeira->abertaEm(caminho + QStringLiteral(".outro"), ChaveBanco::doPrograma()));
+
+    ConectarBD(amb.ctx);
+    auto segunda = amb.ctx.estado->conexao;
+    ASSERT_NE(segunda, primeira);
+    EXPECT_EQ(segunda->handle(), primeira->handle());
+    // Each closes on its own; the one left still reads and writes.
+    primeira->Close();
+    EXPECT_FALSE(primeira->aberta());
+    segunda->Execute(QStringLiteral("UPDATE banco SET saldo = '20,00'"));
+    EXPECT_EQ(segunda->escalar(QStringLiteral("SELECT saldo FROM banco")).toString(), QStringLiteral("20,00"));
+
+    // A restore puts another file in place while the program holds the old one open.
+    const QString restaurado = amb.arquivo(QStringLiteral("restaurado.fnvdb"));
+    ASSERT_TRUE(criarBancoDados(restaurado));
+    {
+        auto c = Conexao::abrirArquivo(restaurado, ChaveBanco::doPrograma());
+        c->Execute(QStringLiteral("INSERT INTO banco (banco, saldo) VALUES ('Cofre', '99,00')"));
+    }
+    ASSERT_TRUE(QFile::remove(caminho));
+    ASSERT_TRUE(QFile::rename(restaurado, caminho));
+    EXPECT_FALSE(segunda->abertaEm(caminho, ChaveBanco::doPrograma()));
+    ConectarBD(amb.ctx);
+    auto terceira = amb.ctx.estado->conexao;
+    ASSERT_TRUE(terceira->aberta());
+    EXPECT_NE(terceira->handle(), segunda->handle());
+    EXPECT_EQ(terceira->escalar(QStringLiteral("SELECT banco FROM banco")).toString(), QStringLiteral("Cofre"));
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+
+    // Closing every connection lets the file go, those sharing a handle included.
+    ConectarBD(amb.ctx);
+    EXPECT_EQ(amb.ctx.estado->conexao->handle(), terceira->handle());
+    EXPECT_GE(fecharConexoes(amb.ctx), 2);
+    EXPECT_FALSE(terceira->aberta());
+    EXPECT_EQ(Conexao::abertas(), 0);
+}
+
 TEST(BancoDados, EsquemaTemTodasAsTabelasEColunas)
 {
     teste::Ambiente amb;
