@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
@@ -557,14 +558,66 @@ void ListaView::definirPosicaoColuna(int c, int posicao)
     header()->moveSection(de, posicao);
 }
 
+std::vector<int> ListaView::largurasConteudo(int fim)
+{
+    std::vector<int> px(size_t(fim + 1), 0);
+    // Qt measures the rows around the visible ones, after laying out every row. A long list is
+    // measured instead on its longest texts of each column, wherever they are: the widest text
+    // is among the longest, and the few measured cost the same for any number of rows.
+    constexpr int Medidas = 64;
+    const int n = numLinhas();
+    if (n <= 4 * Medidas) {
+        for (int c = 0; c <= fim; ++c)
+            px[size_t(c)] = sizeHintForColumn(c);
+        return px;
+    }
+    using Medida = std::pair<qsizetype, int>;  // (length, row)
+    const auto maisCurto = [](const Medida &a, const Medida &b) { return a.first > b.first; };
+    std::vector<std::vector<Medida>> maiores(size_t(fim + 1));
+    const auto considerar = [&](std::vector<Medida> &m, qsizetype tamanho, int r) {
+        if (qsizetype(m.size()) == Medidas && tamanho <= m.front().first)
+            return;
+        m.emplace_back(tamanho, r);
+        std::push_heap(m.begin(), m.end(), maisCurto);
+        if (qsizetype(m.size()) > Medidas) {
+            std::pop_heap(m.begin(), m.end(), maisCurto);
+            m.pop_back();
+        }
+    };
+    // Row by row: the cells of a row lie together in memory.
+    const std::vector<LinhaLista> *guardadas = m_modelo->linhasGuardadas();
+    for (int r = 0; r < n; ++r) {
+        if (guardadas) {
+            const QStringList &textos = (*guardadas)[size_t(r)].textos;
+            const int ate = std::min(fim, int(textos.size()) - 1);
+            for (int c = 0; c <= ate; ++c)
+                considerar(maiores[size_t(c)], textos[c].size(), r);
+        } else {
+            for (int c = 0; c <= fim; ++c)
+                considerar(maiores[size_t(c)], m_modelo->texto(r, c).size(), r);
+        }
+    }
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    for (int c = 0; c <= fim; ++c)
+        for (const auto &[tamanho, r] : maiores[size_t(c)]) {
+            const QModelIndex i = m_modelo->index(r, c);
+            px[size_t(c)] = std::max(px[size_t(c)], itemDelegateForIndex(i)->sizeHint(opcao, i).width());
+        }
+    return px;
+}
+
 void ListaView::ajustarColunas(int ultima)
 {
     const int fim = ultima < 0 ? numColunas() - 1 : std::min(ultima, numColunas() - 1);
+    if (fim < 0)
+        return;
+    const std::vector<int> conteudo = largurasConteudo(fim);
     setUpdatesEnabled(false);
     for (int c = 0; c <= fim; ++c) {
         if (header()->isSectionHidden(c))
             continue;
-        const int px = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
+        const int px = std::max(conteudo[size_t(c)], header()->sectionSizeHint(c));
         header()->resizeSection(c, px);
         ColunaLista col = m_modelo->colunas()[c];
         col.larguraTwips = pixelsParaTwips(px);

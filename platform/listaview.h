@@ -86,6 +86,8 @@ public:
     void limpar();
     /// Every row as a LinhaLista (rows kept compactly are made into plain rows for good).
     const std::vector<LinhaLista> &linhas() const;
+    /// The rows when they are plain rows already; null while a compact source holds them.
+    const std::vector<LinhaLista> *linhasGuardadas() const { return m_fonte ? nullptr : &m_linhas; }
     int numLinhas() const;
     QString texto(int linha, int coluna) const;  // empty outside the rows
     QString chave(int linha) const;
@@ -202,6 +204,7 @@ protected:
 private:
     void aplicarColuna(int c);
     void reordenarSePropria();
+    std::vector<int> largurasConteudo(int fim);  // the widest cell of columns 0 to fim, in pixels
 
     ModeloLista *m_modelo;
     Qt::SortOrder m_direcao = Qt::AscendingOrder;

@@ -276,6 +276,38 @@ TEST(ListaView, LinhasDeUmaFonteLeemComoLinhasComuns)
     EXPECT_EQ(l.numLinhas(), 0);
 }
 
+// Columns fit their widest cell wherever it lies, in a short list or a long one (plain rows or a
+// compact source), and never narrower than the caption.
+TEST(ListaView, AjustarColunasAlcancaOTextoMaisLargoEmQualquerLinha)
+{
+    for (const int n : {50, 5000}) {
+        for (const bool fonte : {false, true}) {
+            ListaView l;
+            l.adicionarColuna(QStringLiteral("Descrição"));
+            l.adicionarColuna(QStringLiteral("Um título de coluna bem comprido"));
+            l.resize(400, 200);
+            l.show();
+            QStringList valores;
+            for (int i = 0; i < n; ++i)
+                valores << QStringLiteral("Aluguel %1").arg(i % 10);
+            const QString largo = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW Ltda");
+            valores[n - 3] = largo;
+            int feitas = 0;
+            if (fonte)
+                l.preencher(std::make_unique<FonteContada>(linhasDe(valores), &feitas));
+            else
+                l.preencher(linhasDe(valores));
+            l.ajustarColunas();
+            const QFontMetrics fm(l.font());
+            EXPECT_GE(l.columnWidth(0), fm.horizontalAdvance(largo)) << n << fonte;
+            EXPECT_LT(l.columnWidth(0), fm.horizontalAdvance(largo) + 40) << n << fonte;
+            EXPECT_GE(l.columnWidth(1), l.header()->sectionSizeHint(1)) << n << fonte;
+            EXPECT_EQ(l.larguraColunaTwips(0), ListaView::pixelsParaTwips(l.columnWidth(0)));
+            EXPECT_EQ(feitas, 0) << "measuring made no whole row";
+        }
+    }
+}
+
 TEST(ListaView, ListrasContinuamAbaixoDaUltimaLinha)
 {
     ListaView l;
