@@ -21,15 +21,35 @@ QStringList linhaLancamento(const CamposLinha &c, BrancosLinha brancos)
     return cells;
 }
 
+namespace {
+
+std::optional<Dinheiro> valorDaLinha(const BytesLinha &c)
+{
+    std::optional<Dinheiro> valor = bytes::lerValor(c.valor);
+    if (valor)
+        valor = valor->arredondado();
+    return valor;
+}
+
+void somar(const BytesLinha &c, const std::optional<Dinheiro> &valor, TotaisEstatus &totais)
+{
+    const bool pendente = std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente";
+    totais.adicionar(pendente ? QStringView(u"Pendente") : QStringView(), valor, RegraEstatus::Exata);
+}
+
+} // namespace
+
+void somarLinhaLancamento(const BytesLinha &c, TotaisEstatus &totais)
+{
+    somar(c, valorDaLinha(c), totais);
+}
+
 QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEstatus &totais,
                             TextosRepetidos *repetidos)
 {
     using namespace bytes;
-    std::optional<Dinheiro> valor = lerValor(c.valor);
-    if (valor)
-        valor = valor->arredondado();
-    const bool pendente = std::string_view(c.estatus.data(), size_t(c.estatus.size())) == "Pendente";
-    totais.adicionar(pendente ? QStringView(u"Pendente") : QStringView(), valor, RegraEstatus::Exata);
+    const std::optional<Dinheiro> valor = valorDaLinha(c);
+    somar(c, valor, totais);
     const bool branco = brancos != BrancosLinha::Nenhum;
     const auto texto = [branco](QByteArrayView b) { return branco ? comEspaco(b) : textoDe(b); };
     const auto repetido = [&](QByteArrayView b) { return repetidos ? repetidos->texto(b) : texto(b); };

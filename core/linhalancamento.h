@@ -31,6 +31,9 @@ struct BytesLinha
     QByteArrayView data, descricao, documento, parte, vencimento, moeda, valor, estatus, origem, informacoes;
 };
 
+/// Adds the row's amount to `totais` as linhaLancamento does, without making its cells.
+void somarLinhaLancamento(const BytesLinha &c, TotaisEstatus &totais);
+
 /// The row of linhaLancamento built from the bytes, its amount added to `totais` under the
 /// exact "Pendente" rule (taken to the cent; text that is no amount is counted, summed nowhere).
 /// With `repetidos` (made with a blank after each text when `brancos` asks for one), the texts

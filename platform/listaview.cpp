@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <QCollator>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QStyleOptionViewItem>
 
 #include "core/datas.h"
@@ -198,6 +200,15 @@ QString ModeloLista::texto(int linha, int coluna) const
     return m_fonte ? m_fonte->texto(linha, coluna) : m_linhas[size_t(linha)].texto(coluna);
 }
 
+void ModeloLista::tamanhosTextos(int linha, int n, qsizetype *tamanhos) const
+{
+    if (m_fonte)
+        return m_fonte->tamanhosTextos(linha, n, tamanhos);
+    const QStringList &textos = m_linhas[size_t(linha)].textos;
+    for (int c = 0; c < n; ++c)
+        tamanhos[c] = c < textos.size() ? textos[c].size() : 0;
+}
+
 QString ModeloLista::chave(int linha) const
 {
     if (linha < 0 || linha >= numLinhas())
@@ -322,20 +333,37 @@ void ModeloLista::alterarColuna(int c, const ColunaLista &coluna)
     emit headerDataChanged(Qt::Horizontal, c, c);
 }
 
+namespace {
+
+// Rows a list lets go of. A long list's rows are freed on a worker thread: freeing a hundred
+// thousand rows of texts takes longer than reading them, and nobody waits for it. Rows hold
+// only texts and a colour, which any thread may free.
+void descartar(std::vector<LinhaLista> &&linhas)
+{
+    if (linhas.size() < 4096)
+        return std::vector<LinhaLista>().swap(linhas);
+    auto velhas = std::make_shared<std::vector<LinhaLista>>(std::move(linhas));
+    QThreadPool::globalInstance()->start([velhas] { std::vector<LinhaLista>().swap(*velhas); });
+}
+
+} // namespace
+
 void ModeloLista::substituir(std::vector<LinhaLista> linhas)
 {
     beginResetModel();
     m_fonte.reset();
-    m_linhas = std::move(linhas);
+    std::vector<LinhaLista> velhas = std::exchange(m_linhas, std::move(linhas));
     endResetModel();
+    descartar(std::move(velhas));
 }
 
 void ModeloLista::substituir(std::unique_ptr<FonteLinhas> fonte)
 {
     beginResetModel();
-    std::vector<LinhaLista>().swap(m_linhas);
+    std::vector<LinhaLista> velhas = std::exchange(m_linhas, {});
     m_fonte = std::move(fonte);
     endResetModel();
+    descartar(std::move(velhas));
 }
 
 int ModeloLista::adicionar(LinhaLista linha)
@@ -585,17 +613,11 @@ std::vector<int> ListaView::largurasConteudo(int fim)
         }
     };
     // Row by row: the cells of a row lie together in memory.
-    const std::vector<LinhaLista> *guardadas = m_modelo->linhasGuardadas();
+    std::vector<qsizetype> tamanhos(size_t(fim + 1));
     for (int r = 0; r < n; ++r) {
-        if (guardadas) {
-            const QStringList &textos = (*guardadas)[size_t(r)].textos;
-            const int ate = std::min(fim, int(textos.size()) - 1);
-            for (int c = 0; c <= ate; ++c)
-                considerar(maiores[size_t(c)], textos[c].size(), r);
-        } else {
-            for (int c = 0; c <= fim; ++c)
-                considerar(maiores[size_t(c)], m_modelo->texto(r, c).size(), r);
-        }
+        m_modelo->tamanhosTextos(r, fim + 1, tamanhos.data());
+        for (int c = 0; c <= fim; ++c)
+            considerar(maiores[size_t(c)], tamanhos[size_t(c)], r);
     }
     QStyleOptionViewItem opcao;
     initViewItemOption(&opcao);

@@ -54,6 +54,13 @@ public:
     virtual QString texto(int linha, int coluna) const = 0;
     virtual QString chave(int linha) const = 0;
     virtual LinhaLista linha(int linha) const = 0;
+    /// About how long the texts of cells 0 to n - 1 of a row are, in `tamanhos` (the list fits
+    /// its columns on the longest).
+    virtual void tamanhosTextos(int linha, int n, qsizetype *tamanhos) const
+    {
+        for (int c = 0; c < n; ++c)
+            tamanhos[c] = texto(linha, c).size();
+    }
 };
 
 /// The rows and columns behind a ListaView: a flat table over a vector of plain rows.
@@ -86,10 +93,10 @@ public:
     void limpar();
     /// Every row as a LinhaLista (rows kept compactly are made into plain rows for good).
     const std::vector<LinhaLista> &linhas() const;
-    /// The rows when they are plain rows already; null while a compact source holds them.
-    const std::vector<LinhaLista> *linhasGuardadas() const { return m_fonte ? nullptr : &m_linhas; }
     int numLinhas() const;
     QString texto(int linha, int coluna) const;  // empty outside the rows
+    /// About how long the texts of cells 0 to n - 1 of a row are (see FonteLinhas).
+    void tamanhosTextos(int linha, int n, qsizetype *tamanhos) const;
     QString chave(int linha) const;
 
     /// Reorders the rows by a column (stable: equal cells keep their order). Cells that do not read

@@ -267,7 +267,7 @@ void frmconfrelatorio::gerar(Lado lado)
     const std::shared_ptr<Conexao> conexao = m_ctx.estado->conexao;
     if (!conexao || !conexao->aberta())
         return;  // ConectarBD has told the user why
-    LinhasRelatorio r;
+    RelatorioContas r;
     {
         Progresso progresso(m_ctx);
         try {
@@ -278,7 +278,7 @@ void frmconfrelatorio::gerar(Lado lado)
             return;
         }
     }
-    if (r.linhas.empty()) {
+    if (r.numLinhas() == 0) {
         m_ctx.interacao.mensagem(QStringLiteral("A pesquisa não retornou resultados"), QStringLiteral("Info"),
                                  Botoes::Ok, Icone::Informacao);
         return;
@@ -297,7 +297,7 @@ void frmconfrelatorio::gerar(Lado lado)
     } else {
         rel->lblsubtitulo->setText(QString(22, QLatin1Char(' ')) + QStringLiteral("Obs. Este relatório não foi filtrado por data."));
     }
-    const qint64 n = qint64(r.linhas.size());
+    const qint64 n = r.numLinhas();
     const TotaisEstatus &t = r.totais;
     lista->preencher(std::move(r.linhas));
     rel->lblgeral->setText(QStringLiteral("Total de cadastros no período: ") + QString::number(n) + QStringLiteral(" (entre ")

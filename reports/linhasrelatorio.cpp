@@ -63,10 +63,8 @@ LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progress
     return r;
 }
 
-void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &k, bool desc)
+std::vector<size_t> ordemPorChaves(const std::vector<QString> &k, bool desc)
 {
-    if (linhas.size() < 2 || k.size() != linhas.size())
-        return;
     // Stored dates (digits only) compare as numbers; any other text by the text rule.
     std::vector<qint64> numero(k.size(), -1);
     bool todasDatas = true;
@@ -93,7 +91,24 @@ void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &k, 
             return numero[a] < numero[b];
         return compararTexto(k[a], k[b]) < 0;
     };
-    ordenarLinhasPor(linhas, [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
+    std::vector<size_t> ordem(k.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&menor, desc](size_t a, size_t b) { return desc ? menor(b, a) : menor(a, b); });
+    return ordem;
+}
+
+void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &k, bool desc)
+{
+    if (linhas.size() < 2 || k.size() != linhas.size())
+        return;
+    const std::vector<size_t> ordem = ordemPorChaves(k, desc);
+    std::vector<LinhaLista> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (size_t i : ordem)
+        ordenadas.push_back(std::move(linhas[i]));
+    linhas = std::move(ordenadas);
 }
 
 } // namespace finvora

@@ -54,5 +54,7 @@ template <class Antes> void ordenarLinhasPor(std::vector<LinhaLista> &linhas, An
 /// database orders that column: stored dates ("yyyy/mm/dd") as dates, other text by the
 /// program's text rule, a null first. Rows with equal keys keep their key order, both ways.
 void ordenarPorChaves(std::vector<LinhaLista> &linhas, std::vector<QString> &chaves, bool decrescente);
+/// The same order as a list of row indexes: the row shown first, then the next...
+std::vector<size_t> ordemPorChaves(const std::vector<QString> &chaves, bool decrescente);
 
 } // namespace finvora

@@ -1,9 +1,12 @@
 #include "reports/relatoriocontas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
+#include "core/textobytes.h"
+#include "foundation/frmcarregando.h"
 #include "platform/bd.h"
 
 namespace finvora {
@@ -30,20 +33,30 @@ bool ordenadaAqui(OrdemRelatorio o)
     return o == OrdemRelatorio::Valor || o == OrdemRelatorio::Data || o == OrdemRelatorio::Vencimento;
 }
 
-// Puts the rows in the order of `antes` (a strict weak order on row indexes), keeping the key
-// order of rows that compare equal.
-template <class Antes> void ordenarLinhas(LinhasRelatorio &r, Antes antes)
+// The fields a report row reads, in the order of colunasLinhaLancamento.
+constexpr int NumCampos = 10;
+constexpr int CampoValor = 6;
+
+BytesLinha bytesDaLinha(const QByteArrayView *c)
 {
-    ordenarLinhasPor(r.linhas, antes);
+    return BytesLinha{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]};
 }
 
-// The amount column of a report row and where its amount starts ("R$ 1.234,56 ").
-constexpr int ColunaValor = 5;
-
-std::optional<Dinheiro> valorDaCelula(const QString &celula)
+LinhaLista fazerLinha(const QByteArrayView *campos)
 {
-    const QString t = celula.trimmed();
-    return Dinheiro::deTexto(t.mid(t.lastIndexOf(QLatin1Char(' ')) + 1));
+    TotaisEstatus semUso;
+    return LinhaLista{linhaLancamento(bytesDaLinha(campos), BrancosLinha::SubItens, semUso), {}, {}};
+}
+
+// About how long each cell of a row is, from its fields: the dates are shown in ten characters,
+// the amount with its currency and separators, every cell but the first with its blank.
+void tamanhosCelulas(const QByteArrayView *c, int n, qsizetype *tamanhos)
+{
+    const qsizetype t[] = {10, c[1].size() + 1, c[2].size() + 1, c[3].size() + 1, 11,
+                           c[5].size() + c[6].size() + c[6].size() / 3 + 2, c[7].size() + 1, c[8].size() + 1,
+                           c[9].size() + 1};
+    for (int i = 0; i < n; ++i)
+        tamanhos[i] = i < qsizetype(std::size(t)) ? t[i] : 0;
 }
 
 } // namespace
@@ -81,36 +94,76 @@ QString sqlRelatorio(const FiltroRelatorio &f, QVariantList &valores)
     return sql;
 }
 
-LinhasRelatorio consultarRelatorio(const std::shared_ptr<Conexao> &conexao, const FiltroRelatorio &f,
+RelatorioContas consultarRelatorio(const std::shared_ptr<Conexao> &conexao, const FiltroRelatorio &f,
                                    Progresso *progresso)
 {
     QVariantList valores;
     const QString sql = sqlRelatorio(f, valores);
-    Recordset rs;
-    rs.Open(sql, conexao, valores);
-    // Columns of the row: data 0, vencimento 4.
-    const int chave = f.ordem == OrdemRelatorio::Data ? 0 : f.ordem == OrdemRelatorio::Vencimento ? 4 : -1;
-    LinhasRelatorio r = lerLinhasRelatorio(rs, BrancosLinha::SubItens, progresso, chave);
-    rs.Close();
-    if (r.linhas.size() < 2)
+    const PerfilLado &p = perfil(f.lado);
+    // The bar runs up to the highest code, the most rows the table can give.
+    const qint64 maximo = conexao->escalar(QStringLiteral("SELECT max(\"código\") FROM ") + p.tabelaTexto()).toLongLong();
+    if (progresso)
+        progresso->definirMaximo(int(std::clamp<qint64>(maximo, 0, std::numeric_limits<int>::max())));
+
+    RelatorioContas r;
+    r.linhas = std::make_unique<LinhasBytes>(NumCampos, fazerLinha, tamanhosCelulas);
+    Leitor leitor(conexao, sql, valores);
+    QByteArrayView campos[NumCampos];
+    QByteArray outros[NumCampos];
+    while (leitor.proxima()) {
+        for (int k = 0; k < NumCampos; ++k) {
+            // Stored text is taken as it is; a field of another kind as the recordsets give it.
+            if (leitor.ehTexto(k) || leitor.nulo(k)) {
+                campos[k] = leitor.utf8(k);
+                continue;
+            }
+            outros[k] = leitor.valor(k).toString().toUtf8();
+            campos[k] = outros[k];
+        }
+        somarLinhaLancamento(bytesDaLinha(campos), r.totais);
+        r.linhas->acrescentar(campos);
+        if (progresso)
+            progresso->definir(int(std::min<qint64>(r.linhas->lidas(), maximo)));
+    }
+    if (progresso)
+        progresso->definir(int(std::clamp<qint64>(maximo, 0, std::numeric_limits<int>::max())));
+    const int n = r.linhas->lidas();
+    if (n < 2 || !ordenadaAqui(f.ordem))
         return r;
+
     const bool desc = f.direcao == Direcao::Desc;
+    std::vector<size_t> ordem;
     if (f.ordem == OrdemRelatorio::Valor) {
         // By amount in the chosen direction; text that is no amount comes last.
-        std::vector<std::optional<Dinheiro>> v;
-        v.reserve(r.linhas.size());
-        for (const LinhaLista &l : r.linhas)
-            v.push_back(valorDaCelula(l.texto(ColunaValor)));
-        ordenarLinhas(r, [&v, desc](size_t a, size_t b) {
+        std::vector<std::optional<Dinheiro>> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            r.linhas->campos(i, campos);
+            v[size_t(i)] = bytes::lerValor(campos[CampoValor]);
+            if (v[size_t(i)])
+                v[size_t(i)] = v[size_t(i)]->arredondado();
+        }
+        ordem.resize(size_t(n));
+        for (size_t i = 0; i < ordem.size(); ++i)
+            ordem[i] = i;
+        std::stable_sort(ordem.begin(), ordem.end(), [&v, desc](size_t a, size_t b) {
             if (v[a].has_value() != v[b].has_value())
                 return v[a].has_value();
             if (!v[a])
                 return false;
             return desc ? *v[b] < *v[a] : *v[a] < *v[b];
         });
-    } else if (ordenadaAqui(f.ordem)) {
-        ordenarPorChaves(r.linhas, r.chaves, desc);
+    } else {
+        // Columns of the row: data 0, vencimento 4.
+        const int chave = f.ordem == OrdemRelatorio::Data ? 0 : 4;
+        std::vector<QString> chaves(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            r.linhas->campos(i, campos);
+            if (!campos[chave].isNull())
+                chaves[size_t(i)] = QString::fromUtf8(campos[chave]);
+        }
+        ordem = ordemPorChaves(chaves, desc);
     }
+    r.linhas->ordenar(std::vector<qint32>(ordem.begin(), ordem.end()));
     return r;
 }
 

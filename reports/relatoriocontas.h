@@ -6,6 +6,7 @@
 
 #include "core/lado.h"
 #include "core/periodo.h"
+#include "platform/linhasbytes.h"
 #include "reports/linhasrelatorio.h"
 
 namespace finvora {
@@ -31,9 +32,18 @@ struct FiltroRelatorio
     Direcao direcao = Direcao::Asc;
 };
 
+/// The rows of a filtered report, kept as they were read (their cells made when shown, by the
+/// rule of linhaLancamento), and their totals.
+struct RelatorioContas
+{
+    std::unique_ptr<LinhasBytes> linhas;
+    TotaisEstatus totais;
+    int numLinhas() const { return linhas ? linhas->tamanho() : 0; }
+};
+
 /// Reads the report's rows, as the filtered report lists them (one blank after every cell but
 /// the first), with their totals. Throws ErroBD.
-LinhasRelatorio consultarRelatorio(const std::shared_ptr<Conexao> &conexao, const FiltroRelatorio &filtro,
+RelatorioContas consultarRelatorio(const std::shared_ptr<Conexao> &conexao, const FiltroRelatorio &filtro,
                                    Progresso *progresso = nullptr);
 
 /// The statement and its values for a filter (the values are every bound value, in order).

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/linhasbytes.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
 
@@ -306,6 +307,62 @@ TEST(ListaView, AjustarColunasAlcancaOTextoMaisLargoEmQualquerLinha)
             EXPECT_EQ(feitas, 0) << "measuring made no whole row";
         }
     }
+}
+
+// Rows kept as their fields' bytes read as the rows made from them: NULL apart from empty, in the
+// order given, whole for an export, their key and cells from the same row.
+TEST(LinhasBytes, CelulasSaoAsDaLinhaFeitaNaOrdemDada)
+{
+    int feitas = 0;
+    const auto fazer = [&feitas](const QByteArrayView *c) {
+        ++feitas;
+        const auto texto = [](QByteArrayView b) { return b.isNull() ? u"<nulo>"_s : QString::fromUtf8(b); };
+        return LinhaLista{{texto(c[0]), texto(c[1]) + u"!"_s}, u"k"_s + texto(c[0]), {}};
+    };
+    auto fonte = std::make_unique<LinhasBytes>(2, fazer);
+    const QByteArray acentuado = u"Conceição"_s.toUtf8();
+    const QByteArrayView linhas[][2] = {{"a", QByteArrayView()}, {"b", QByteArrayView("", 0)}, {"c", acentuado}};
+    for (const auto &l : linhas)
+        fonte->acrescentar(l);
+    EXPECT_EQ(fonte->lidas(), 3);
+    QByteArrayView campos[2];
+    fonte->campos(0, campos);
+    EXPECT_TRUE(campos[1].isNull());
+    fonte->campos(1, campos);
+    EXPECT_FALSE(campos[1].isNull());
+    EXPECT_TRUE(campos[1].isEmpty());
+    fonte->ordenar({2, 0, 1});
+
+    ListaView l;
+    l.adicionarColuna(u"A"_s);
+    l.adicionarColuna(u"B"_s);
+    l.preencher(std::move(fonte));
+    EXPECT_EQ(feitas, 0);
+    EXPECT_EQ(coluna(l, 0), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
+    EXPECT_EQ(coluna(l, 1), (QStringList{u"Conceição!"_s, u"<nulo>!"_s, u"!"_s}));
+    EXPECT_EQ(l.linha(1).chave, u"ka"_s);
+    l.ajustarColunas();  // measured on the cells when no sizes are given
+    EXPECT_GE(l.columnWidth(1), QFontMetrics(l.font()).horizontalAdvance(u"Conceição!"_s));
+}
+
+// A long list lets its old rows go off the window's thread; the rows that replace them, and texts
+// the old rows shared with them, read on.
+TEST(ListaView, LinhasLongasSubstituidasLeemAsNovas)
+{
+    ListaView l;
+    l.adicionarColuna(u"V"_s);
+    const QString comum = u"Texto que as duas listas dividem"_s;
+    for (int vez = 0; vez < 3; ++vez) {
+        std::vector<LinhaLista> linhas;
+        for (int i = 0; i < 6000; ++i)
+            linhas.push_back(LinhaLista{{i % 2 ? comum : QString::number(vez * 10000 + i)}, {}, {}});
+        l.preencher(std::move(linhas));
+        EXPECT_EQ(l.texto(0, 0), QString::number(vez * 10000));
+        EXPECT_EQ(l.texto(5999, 0), comum);
+    }
+    l.limpar();
+    EXPECT_EQ(l.numLinhas(), 0);
+    EXPECT_EQ(comum, u"Texto que as duas listas dividem"_s);
 }
 
 TEST(ListaView, ListrasContinuamAbaixoDaUltimaLinha)

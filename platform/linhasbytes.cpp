@@ -1,0 +1,78 @@
+#include "platform/linhasbytes.h"
+
+#include <QVarLengthArray>
+
+namespace finvora {
+
+LinhasBytes::LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos)
+    : m_numCampos(numCampos), m_fazer(std::move(fazer)), m_tamanhosTextos(std::move(tamanhos))
+{
+}
+
+void LinhasBytes::acrescentar(const QByteArrayView *campos)
+{
+    m_inicios.push_back(qint64(m_bytes.size()));
+    for (int i = 0; i < m_numCampos; ++i) {
+        const QByteArrayView v = campos[i];
+        m_tamanhos.push_back(v.isNull() ? -1 : qint32(v.size()));
+        m_bytes.insert(m_bytes.end(), v.begin(), v.end());
+    }
+    m_ordem.push_back(qint32(m_ordem.size()));
+}
+
+void LinhasBytes::campos(int i, QByteArrayView *campos) const
+{
+    qint64 inicio = m_inicios[size_t(i)];
+    const qint32 *tamanhos = m_tamanhos.data() + size_t(i) * size_t(m_numCampos);
+    for (int c = 0; c < m_numCampos; ++c) {
+        const qint32 t = tamanhos[c];
+        if (t < 0) {
+            campos[c] = QByteArrayView();
+            continue;
+        }
+        campos[c] = t ? QByteArrayView(m_bytes.data() + inicio, t) : QByteArrayView("", 0);
+        inicio += t;
+    }
+}
+
+void LinhasBytes::camposDaLinha(int linha, QByteArrayView *c) const
+{
+    campos(m_ordem[size_t(linha)], c);
+}
+
+void LinhasBytes::ordenar(std::vector<qint32> ordem)
+{
+    m_ordem = std::move(ordem);
+    m_linhaFeita = -1;
+    m_bytes.shrink_to_fit();
+    m_inicios.shrink_to_fit();
+    m_tamanhos.shrink_to_fit();
+}
+
+LinhaLista LinhasBytes::linha(int linha) const
+{
+    QVarLengthArray<QByteArrayView, 16> c(m_numCampos);
+    camposDaLinha(linha, c.data());
+    return m_fazer(c.data());
+}
+
+void LinhasBytes::tamanhosTextos(int linha, int n, qsizetype *tamanhos) const
+{
+    if (!m_tamanhosTextos)
+        return FonteLinhas::tamanhosTextos(linha, n, tamanhos);
+    QVarLengthArray<QByteArrayView, 16> c(m_numCampos);
+    camposDaLinha(linha, c.data());
+    m_tamanhosTextos(c.data(), n, tamanhos);
+}
+
+const LinhaLista &LinhasBytes::linhaFeita(int linha) const
+{
+    // A view asks for the cells of one row one after another: the row is made once for them.
+    if (linha != m_linhaFeita) {
+        m_feita = this->linha(linha);
+        m_linhaFeita = linha;
+    }
+    return m_feita;
+}
+
+} // namespace finvora
