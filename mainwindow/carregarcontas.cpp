@@ -21,6 +21,7 @@
 #include "foundation/janelaprincipal.h"
 #include "mainwindow/perfilprincipal.h"
 #include "platform/bd.h"
+#include "platform/linhasbytes.h"
 #include "platform/listaview.h"
 
 namespace finvora {
@@ -139,86 +140,26 @@ std::vector<qint32> ordemDasChaves(const std::vector<ChaveOrdem> &chaves)
 
 constexpr int NumCampos = int(std::size(CamposLancamento));
 
-/// The rows of an entry list as they were read: the bytes of each row's fields one after
-/// another, in stored order, with the list's order beside. A cell is made when it is shown, by
-/// the same rule that makes a whole row, so it reads exactly as that row would.
-class LinhasLancamento final : public FonteLinhas
+/// The rows of an entry list as they were read, kept as their fields' bytes: a cell is made
+/// when it is shown, by the same rule that makes a whole row, so it reads exactly as that row
+/// would; the key is the code, read without making the row.
+std::unique_ptr<LinhasBytes> linhasLancamento()
 {
-public:
-    struct Registro
-    {
-        qint64 inicio = 0;  // where the row's first field starts in m_bytes
-        qint32 tamanho[NumCampos];  // -1 for NULL
-    };
-
-    void acrescentar(const QByteArrayView (&campos)[NumCampos])
-    {
-        Registro r;
-        r.inicio = qint64(m_bytes.size());
-        for (int i = 0; i < NumCampos; ++i) {
-            const QByteArrayView v = campos[i];
-            r.tamanho[i] = v.isNull() ? -1 : qint32(v.size());
-            m_bytes.insert(m_bytes.end(), v.begin(), v.end());
-        }
-        m_registros.push_back(r);
-    }
-    size_t lidas() const { return m_registros.size(); }
-    /// The list's rows: `ordem[i]` is the stored row shown at position i.
-    void ordenar(std::vector<qint32> ordem)
-    {
-        m_ordem = std::move(ordem);
-        m_bytes.shrink_to_fit();
-        m_registros.shrink_to_fit();
-    }
-
-    int tamanho() const override { return int(m_ordem.size()); }
-    QString texto(int linha, int coluna) const override { return linhaFeita(linha).texto(coluna); }
-    QString chave(int linha) const override
-    {
-        const QByteArrayView codigo = campo(m_registros[size_t(m_ordem[size_t(linha)])], 0);
-        return codigo.isNull() ? QString() : QString::fromLatin1(codigo);
-    }
-    LinhaLista linha(int linha) const override { return fazer(linha); }
-
-private:
-    QByteArrayView campo(const Registro &r, int i) const
-    {
-        if (r.tamanho[i] < 0)
-            return {};
-        qint64 inicio = r.inicio;
-        for (int j = 0; j < i; ++j)
-            inicio += std::max(r.tamanho[j], 0);
-        return r.tamanho[i] ? QByteArrayView(m_bytes.data() + inicio, r.tamanho[i]) : QByteArrayView("", 0);
-    }
-    LinhaLista fazer(int linha) const
-    {
-        const Registro &r = m_registros[size_t(m_ordem[size_t(linha)])];
+    const auto fazer = [](const QByteArrayView *campos) {
         CamposLinhaUtf8 c;
-        QByteArrayView *campos[] = {nullptr,   &c.data, &c.descricao, &c.documento, &c.parte,  &c.vencimento,
-                                    &c.valor,  &c.pago, &c.moeda,     &c.estatus,   &c.origem, &c.informacoes};
-        const QByteArrayView codigo = campo(r, 0);
-        c.codigo = codigo.isNull() ? QString() : QString::fromLatin1(codigo);
+        QByteArrayView *destino[] = {nullptr,   &c.data, &c.descricao, &c.documento, &c.parte,  &c.vencimento,
+                                     &c.valor,  &c.pago, &c.moeda,     &c.estatus,   &c.origem, &c.informacoes};
+        c.codigo = campos[0].isNull() ? QString() : QString::fromLatin1(campos[0]);
         for (int i = 1; i < NumCampos; ++i)
-            *campos[i] = campo(r, i);
+            *destino[i] = campos[i];
         TotaisLista semUso;
         return linhaDaLista(c, semUso);
-    }
-    /// A view asks for the cells of one row one after another: the row is made once for them.
-    const LinhaLista &linhaFeita(int linha) const
-    {
-        if (linha != m_linhaFeita) {
-            m_feita = fazer(linha);
-            m_linhaFeita = linha;
-        }
-        return m_feita;
-    }
-
-    std::vector<char> m_bytes;
-    std::vector<Registro> m_registros;
-    std::vector<qint32> m_ordem;
-    mutable int m_linhaFeita = -1;
-    mutable LinhaLista m_feita;
-};
+    };
+    const auto chave = [](const QByteArrayView *campos) {
+        return campos[0].isNull() ? QString() : QString::fromLatin1(campos[0]);
+    };
+    return std::make_unique<LinhasBytes>(NumCampos, fazer, LinhasBytes::Tamanhos(), chave);
+}
 
 } // namespace
 
@@ -239,7 +180,7 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
 
     // The rows come in stored order and are kept as their fields' bytes; the list makes the
     // cells it shows. They are put in the order of the statement's ORDER BY after.
-    auto linhas = std::make_unique<LinhasLancamento>();
+    auto linhas = linhasLancamento();
     std::vector<ChaveOrdem> chaves;
     TotaisLista totais;
     try {
@@ -283,7 +224,7 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
         }
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
-        linhas = std::make_unique<LinhasLancamento>();
+        linhas = linhasLancamento();
         chaves.clear();
         totais = TotaisLista();
     }

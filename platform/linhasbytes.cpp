@@ -4,8 +4,9 @@
 
 namespace finvora {
 
-LinhasBytes::LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos)
-    : m_numCampos(numCampos), m_fazer(std::move(fazer)), m_tamanhosTextos(std::move(tamanhos))
+LinhasBytes::LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos, Chave chave)
+    : m_numCampos(numCampos), m_fazer(std::move(fazer)), m_tamanhosTextos(std::move(tamanhos)),
+      m_chave(std::move(chave))
 {
 }
 
@@ -17,7 +18,6 @@ void LinhasBytes::acrescentar(const QByteArrayView *campos)
         m_tamanhos.push_back(v.isNull() ? -1 : qint32(v.size()));
         m_bytes.insert(m_bytes.end(), v.begin(), v.end());
     }
-    m_ordem.push_back(qint32(m_ordem.size()));
 }
 
 void LinhasBytes::campos(int i, QByteArrayView *campos) const
@@ -37,12 +37,13 @@ void LinhasBytes::campos(int i, QByteArrayView *campos) const
 
 void LinhasBytes::camposDaLinha(int linha, QByteArrayView *c) const
 {
-    campos(m_ordem[size_t(linha)], c);
+    campos(m_ordenada ? m_ordem[size_t(linha)] : linha, c);
 }
 
 void LinhasBytes::ordenar(std::vector<qint32> ordem)
 {
     m_ordem = std::move(ordem);
+    m_ordenada = true;
     m_linhaFeita = -1;
     m_bytes.shrink_to_fit();
     m_inicios.shrink_to_fit();
@@ -54,6 +55,15 @@ LinhaLista LinhasBytes::linha(int linha) const
     QVarLengthArray<QByteArrayView, 16> c(m_numCampos);
     camposDaLinha(linha, c.data());
     return m_fazer(c.data());
+}
+
+QString LinhasBytes::chave(int linha) const
+{
+    if (!m_chave)
+        return linhaFeita(linha).chave;
+    QVarLengthArray<QByteArrayView, 16> c(m_numCampos);
+    camposDaLinha(linha, c.data());
+    return m_chave(c.data());
 }
 
 void LinhasBytes::tamanhosTextos(int linha, int n, qsizetype *tamanhos) const

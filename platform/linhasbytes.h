@@ -20,7 +20,10 @@ public:
     /// its columns on the longest). Without it the cells are made.
     using Tamanhos = std::function<void(const QByteArrayView *campos, int n, qsizetype *tamanhos)>;
 
-    LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos = {});
+    /// A row's key from its fields, when it can be had without making the row.
+    using Chave = std::function<QString(const QByteArrayView *campos)>;
+
+    LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos = {}, Chave chave = {});
 
     /// Appends a row from its fields (`numCampos` of them); it shows after those before it.
     void acrescentar(const QByteArrayView *campos);
@@ -30,9 +33,9 @@ public:
     /// Shows the stored rows in this order: `ordem[i]` is the stored row shown at position i.
     void ordenar(std::vector<qint32> ordem);
 
-    int tamanho() const override { return int(m_ordem.size()); }
+    int tamanho() const override { return int(m_ordenada ? m_ordem.size() : m_inicios.size()); }
     QString texto(int linha, int coluna) const override { return linhaFeita(linha).texto(coluna); }
-    QString chave(int linha) const override { return linhaFeita(linha).chave; }
+    QString chave(int linha) const override;
     LinhaLista linha(int linha) const override;
     void tamanhosTextos(int linha, int n, qsizetype *tamanhos) const override;
 
@@ -43,10 +46,12 @@ private:
     int m_numCampos;
     Fazer m_fazer;
     Tamanhos m_tamanhosTextos;
+    Chave m_chave;
     std::vector<char> m_bytes;
     std::vector<qint64> m_inicios;   // where each stored row's fields start in m_bytes
     std::vector<qint32> m_tamanhos;  // each field's size, row after row; -1 for NULL
-    std::vector<qint32> m_ordem;
+    std::vector<qint32> m_ordem;  // while not m_ordenada, the stored order
+    bool m_ordenada = false;
     mutable int m_linhaFeita = -1;
     mutable LinhaLista m_feita;
 };
