@@ -49,7 +49,9 @@ LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes
 {
     LivroBench &l = guardado<LivroBench>(std::pair{nome, opcoes.lancamentos}, opcoes, preparar);
     l.usar();
-    if (!l.ctx.estado->conexao || !l.ctx.estado->conexao->aberta())
+    // FINVORA_BENCH_FRIO leaves the file closed: the first run of a window then reads it as the
+    // first window after the start would (run with one iteration to time just that).
+    if (!qEnvironmentVariableIsSet("FINVORA_BENCH_FRIO") && (!l.ctx.estado->conexao || !l.ctx.estado->conexao->aberta()))
         l.abrirComoOPrograma();
     return l;
 }
