@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Finvora"));
     // The data file's key is slow to derive on purpose: it is derived while the windows are
     // built, and the first connection waits only for what is left of it.
+    QCoreApplication::applicationDirPath();  // worked out here, then only read by both threads
     const auto chave = std::async(std::launch::async, [] { finvora::ChaveBanco::doPrograma(); });
     finvora::configurarLocale(app);
     finvora::Programa programa;
