@@ -1,5 +1,7 @@
 #include "core/cp1252.h"
 
+#include <cstring>
+
 namespace finvora {
 
 namespace {
@@ -9,28 +11,53 @@ constexpr char16_t altos[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 } // namespace
 
-QByteArray paraCp1252(const QString &texto)
+void paraCp1252(QStringView texto, QByteArray &saida)
 {
-    QByteArray saida;
-    saida.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            saida += char(c);
+    // One byte per UTF-16 unit at most: written in place, cut to size at the end.
+    saida.resize(texto.size());
+    char *destino = saida.data();
+    const char16_t *c = texto.utf16();
+    const char16_t *const fim = c + texto.size();
+    while (c != fim) {
+        // Runs of plain ASCII, four units at a time.
+        while (fim - c >= 4) {
+            quint64 quatro;
+            std::memcpy(&quatro, c, sizeof quatro);
+            if (quatro & Q_UINT64_C(0xFF80FF80FF80FF80))
+                break;
+            destino[0] = char(c[0]);
+            destino[1] = char(c[1]);
+            destino[2] = char(c[2]);
+            destino[3] = char(c[3]);
+            destino += 4;
+            c += 4;
+        }
+        if (c == fim)
+            break;
+        const char16_t u = *c++;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *destino++ = char(u);
             continue;
         }
         char byte = '?';
         for (int k = 0; k < 32; ++k) {
-            if (altos[k] != 0 && altos[k] == c) {
+            if (altos[k] != 0 && altos[k] == u) {
                 byte = char(0x80 + k);
                 break;
             }
         }
         // A surrogate pair is one character: one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
-            ++i;
-        saida += byte;
+        if (QChar::isHighSurrogate(u) && c != fim && QChar::isLowSurrogate(*c))
+            ++c;
+        *destino++ = byte;
     }
+    saida.resize(destino - saida.constData());
+}
+
+QByteArray paraCp1252(const QString &texto)
+{
+    QByteArray saida;
+    paraCp1252(QStringView(texto), saida);
     return saida;
 }
 

@@ -52,7 +52,8 @@ QStringList linhaLancamento(const BytesLinha &c, BrancosLinha brancos, TotaisEst
     somar(c, valor, totais);
     const bool branco = brancos != BrancosLinha::Nenhum;
     const auto texto = [branco](QByteArrayView b) { return branco ? comEspaco(b) : textoDe(b); };
-    const auto repetido = [&](QByteArrayView b) { return repetidos ? repetidos->texto(b) : texto(b); };
+    // A NULL field is no shared text: it takes the blank of the rule like any other.
+    const auto repetido = [&](QByteArrayView b) { return repetidos && !b.isNull() ? repetidos->texto(b) : texto(b); };
     QString celulaValor;
     if (!c.moeda.isNull() || !c.valor.isNull())
         celulaValor = celulaValorDe(c.moeda, valor, c.valor);

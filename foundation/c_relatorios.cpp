@@ -63,15 +63,20 @@ void c_relatorios::moverBarra(qsizetype linha, qsizetype total)
     if (!m_barraLigada || m_barra.isNull())
         return;
     const int passo = int(linha * 100 / total);
-    if (passo != m_ultimoPasso) {
-        m_ultimoPasso = passo;
-        m_barra->setValue(passo);
-    }
+    if (passo == m_ultimoPasso)
+        return;
+    // The bar paints at once on each change: at most one change per 50 ms slice, and the end.
+    if (passo < 100 && m_relogioBarra.isValid() && m_relogioBarra.elapsed() < 50)
+        return;
+    m_relogioBarra.start();
+    m_ultimoPasso = passo;
+    m_barra->setValue(passo);
 }
 
 void c_relatorios::zerarBarra(int valor)
 {
     m_ultimoPasso = -1;
+    m_relogioBarra.invalidate();
     if (m_barraLigada && !m_barra.isNull())
         m_barra->setValue(valor);
 }
@@ -148,7 +153,7 @@ bool c_relatorios::exportarHTML(const QStringList &titulos, const std::vector<Li
     qsizetype numero = 0;
     QString bloco;
     for (const LinhaLista &l : linhas) {
-        bloco.clear();
+        bloco.resize(0);  // keeps its memory for the next row
         bloco += QLatin1StringView("<tr>\r\n");
         for (int c = 0; c < n; ++c) {
             bloco += QLatin1StringView("<td nowrap>");

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -56,6 +57,7 @@ private:
     QPointer<QProgressBar> m_barra;
     bool m_barraLigada = false;
     int m_ultimoPasso = -1;
+    QElapsedTimer m_relogioBarra;
     QList<int> m_larguras;
 };
 

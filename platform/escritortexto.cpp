@@ -36,17 +36,22 @@ void EscritorTexto::escrever(const QString &texto)
 
 void EscritorTexto::linha(const QString &texto)
 {
-    escrever(texto + QStringLiteral("\r\n"));
+    m_pendente += texto;
+    m_pendente += QLatin1StringView("\r\n");
+    if (m_pendente.size() > (1 << 16))
+        descarregar();
 }
 
 void EscritorTexto::descarregar()
 {
+    // Both buffers keep their memory from one block to the next (resize, never clear).
     if (m_falhou || m_pendente.isEmpty()) {
-        m_pendente.clear();
+        m_pendente.resize(0);
         return;
     }
-    const QByteArray bytes = paraCp1252(m_pendente);
-    m_pendente.clear();
+    paraCp1252(m_pendente, m_bytes);
+    m_pendente.resize(0);
+    const QByteArray &bytes = m_bytes;
     if (m_arquivo.write(bytes) != bytes.size()) {
         registrarFalha(QStringLiteral("não foi possível gravar o arquivo "));
         m_arquivo.cancelWriting();

@@ -23,6 +23,7 @@ private:
     void registrarFalha(const QString &oQue);
     QSaveFile m_arquivo;
     QString m_pendente;
+    QByteArray m_bytes;  // the block being written, in Windows-1252
     QString m_erro;
     bool m_falhou = false;
 };

@@ -287,6 +287,35 @@ TEST(FluxoTipo, PeloTituloEmMaiusculas)
         EXPECT_EQ(frmfluxo::tipoDoTitulo(QString::fromUtf16(c.titulo)), c.tipo) << QString::fromUtf16(c.titulo).toStdString();
 }
 
+// Rows with NULL texts, a number stored where text is expected and texts that recur: each row
+// shows what the text rules give, and a shared text never leaks into the next row.
+TEST_F(Fluxo, CelulasDeCamposNulosNumericosERepetidos)
+{
+    const auto inserir = [this](const QVariant &descricao, const QVariant &valor, const QVariant &informacoes,
+                                const QVariant &cliente) {
+        conexao->Execute(u"INSERT INTO receber (data, descricao, documento, cliente, vencimento, valor, pago, moeda, "
+                         "estatus, origem, informacoes) VALUES (NULL, ?, NULL, ?, '2026/12/20', ?, '0,00', 'R$', "
+                         "'Pendente', 'Caixa', ?)"_s,
+                         {descricao, cliente, valor, informacoes});
+    };
+    inserir(QVariant(), u"10,00"_s, QVariant(), QVariant());
+    inserir(u"Luz"_s, qint64(7), u"obs"_s, u"Fulano"_s);         // an amount stored as a number
+    inserir(u"Luz"_s, u"1,005"_s, u""_s, u"Fulano"_s);
+    inserir(QVariant(), QVariant(), QVariant(), u"Fulano"_s);     // no amount at all
+    frmfluxo *j = gerar("receber", hoje, hoje.addDays(10));
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->lstreceber->numLinhas(), 4);
+    const QList<QStringList> esperado{
+        {u""_s, u" "_s, u" "_s, u" "_s, u"20/12/2026 "_s, u"R$ 10,00 "_s, u"Pendente "_s, u"Caixa "_s, u" "_s},
+        {u""_s, u"Luz "_s, u" "_s, u"Fulano "_s, u"20/12/2026 "_s, u"R$ 7,00 "_s, u"Pendente "_s, u"Caixa "_s, u"obs "_s},
+        {u""_s, u"Luz "_s, u" "_s, u"Fulano "_s, u"20/12/2026 "_s, u"R$ 1,01 "_s, u"Pendente "_s, u"Caixa "_s, u" "_s},
+        {u""_s, u" "_s, u" "_s, u"Fulano "_s, u"20/12/2026 "_s, u"R$  "_s, u"Pendente "_s, u"Caixa "_s, u" "_s}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(j->lstreceber->linha(i).textos, esperado[i]) << i;
+    EXPECT_EQ(j->lblest->text(), u"Total de receitas: R$ 18,01 - Total recebido: R$ 0,00 - Total pendente: R$ 18,01"_s);
+    EXPECT_EQ(j->lblest2->text(), u"Total de cadastros: 4"_s);
+}
+
 TEST_F(Fluxo, InformacoesComTextoVazio)
 {
     frmfluxo *j = ctx.mostrar<frmfluxo>();

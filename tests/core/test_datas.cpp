@@ -59,6 +59,50 @@ TEST(Cp1252, AcentosEEuroCabem_OutrosViramInterrogacao)
     EXPECT_EQ(deCp1252(b.left(4)), QStringLiteral("Ação"));
 }
 
+TEST(Cp1252, CadaCaractereEmQualquerPosicaoDeUmTrechoASCII)
+{
+    // Plain ASCII runs are taken several units at a time: every other character must come out
+    // the same wherever it falls in a run, and a run ending at any place must end whole.
+    const struct { const char16_t *texto; QByteArray bytes; } casos[] = {
+        {u"\u00E7", "\xE7"},          // Latin-1 letter
+        {u"\u00A0", "\xA0"},          // first byte above the gap
+        {u"\u00FF", "\xFF"},
+        {u"\u007F", "\x7F"},          // last ASCII unit
+        {u"\u0080", "?"},             // C1 controls are not in the code page
+        {u"\u009F", "?"},
+        {u"\u20AC", "\x80"},          // euro, first of the code page's own
+        {u"\u0178", "\x9F"},          // and its last
+        {u"\u0100", "?"},             // just above Latin-1
+        {u"\U0001F600", "?"},         // a pair is one character
+        {u"\xD800", "?"},             // a lone high surrogate
+        {u"\xDC00", "?"},             // a lone low surrogate
+        {u"\xD800\U0001F600", "??"}, // a lone high one before a pair
+    };
+    for (const auto &c : casos) {
+        const QString especial = QString::fromUtf16(c.texto);
+        for (int antes = 0; antes <= 9; ++antes) {
+            for (int depois : {0, 1, 3, 4, 7}) {
+                const QString texto = QString(antes, u'a') + especial + QString(depois, u'z');
+                const QByteArray esperado = QByteArray(antes, 'a') + c.bytes + QByteArray(depois, 'z');
+                EXPECT_EQ(paraCp1252(texto), esperado) << antes << " " << depois << " " << c.bytes.toHex().data();
+            }
+        }
+    }
+    EXPECT_EQ(paraCp1252(QString()), QByteArray());
+    EXPECT_EQ(paraCp1252(QStringLiteral("abcdefgh")), QByteArray("abcdefgh"));
+}
+
+TEST(Cp1252, ReaproveitarASaidaSubstituiOQueHavia)
+{
+    QByteArray saida("um texto anterior bem mais comprido");
+    paraCp1252(QStringView(u"Ação"), saida);
+    EXPECT_EQ(saida, QByteArray("A\xE7\xE3o"));
+    paraCp1252(QStringView(u"😀"), saida);  // two units, one byte
+    EXPECT_EQ(saida, QByteArray("?"));
+    paraCp1252(QStringView(), saida);
+    EXPECT_TRUE(saida.isEmpty());
+}
+
 TEST(Datas, FormaGravadaExataEOutrasDaoOMesmoQueOLeitor)
 {
     // The stored form is read in place; everything else goes through the general reader, and

@@ -2,6 +2,7 @@
 
 #include "core/linhalancamento.h"
 #include "core/periodo.h"
+#include "core/textobytes.h"
 #include "core/totaisestatus.h"
 
 using namespace finvora;
@@ -95,6 +96,54 @@ TEST(LinhaLancamento, TresRegrasDeBrancos)
     const auto todos = linhaLancamento(c, BrancosLinha::Todos);
     EXPECT_EQ(todos.first(), u"29/02/2024 ");
     EXPECT_EQ(todos[5], u"R$ 1.234,50 ");
+}
+
+// The row built from the stored bytes is the row built from the same fields as text, in every
+// blank rule, with or without texts shared between rows, NULL fields included; so are the totals.
+TEST(LinhaLancamento, PorBytesIgualAPorTexto)
+{
+    std::optional<QByteArray> nulo;
+    const auto de = [](const char *t) { return std::optional<QByteArray>(QByteArray(t)); };
+    const std::vector<std::optional<QByteArray>> textos{de("Luz"), de("ação"), de(""), nulo, de("Nº 5 ")};
+    const std::vector<std::optional<QByteArray>> datas{de("2024/02/29"), de("2024/02/30"), de(""), nulo, de("abc")};
+    const std::vector<std::optional<QByteArray>> valores{de("1234,5"), de("1,23455"), de("1,23454"), de("-0,005"),
+                                                         de(""),       nulo,          de("abc"),     de("1.000")};
+    const std::vector<std::optional<QByteArray>> moedas{de("R$"), nulo, de("€")};
+    const std::vector<std::optional<QByteArray>> estatus{de("Pendente"), de("pendente"), de("Concluído"), nulo};
+    const auto texto = [](const std::optional<QByteArray> &b) { return b ? QString::fromUtf8(*b) : QString(); };
+    const auto vista = [](const std::optional<QByteArray> &b) { return b ? QByteArrayView(*b) : QByteArrayView(); };
+
+    for (BrancosLinha brancos : {BrancosLinha::Nenhum, BrancosLinha::SubItens, BrancosLinha::Todos}) {
+        TextosRepetidos repetidos(brancos != BrancosLinha::Nenhum);
+        TotaisEstatus porTexto, porBytes, compartilhados;
+        for (size_t k = 0; k < 200; ++k) {
+            const auto &t = [&](size_t d) -> const std::optional<QByteArray> & { return textos[(k + d) % textos.size()]; };
+            const auto &data = datas[k % datas.size()], &venc = datas[(k + 2) % datas.size()];
+            const auto &valor = valores[k % valores.size()], &moeda = moedas[(k / 3) % moedas.size()];
+            const auto &est = estatus[(k / 5) % estatus.size()];
+            const CamposLinha c{texto(data), texto(t(0)), texto(t(1)), texto(t(2)), texto(venc),
+                                texto(moeda), texto(valor), texto(est), texto(t(3)), texto(t(4))};
+            const BytesLinha b{vista(data), vista(t(0)), vista(t(1)), vista(t(2)), vista(venc),
+                               vista(moeda), vista(valor), vista(est), vista(t(3)), vista(t(4))};
+            const QStringList esperada = linhaLancamento(c, brancos);
+            porTexto.adicionar(c.estatus, valorAoCentavo(c.valor), RegraEstatus::Exata);
+            const QStringList a = linhaLancamento(b, brancos, porBytes);
+            const QStringList r = linhaLancamento(b, brancos, compartilhados, &repetidos);
+            EXPECT_EQ(a, esperada) << "linha " << k << " regra " << int(brancos);
+            EXPECT_EQ(r, esperada) << "linha " << k << " regra " << int(brancos);
+            for (qsizetype i = 0; i < esperada.size() && i < r.size(); ++i) {
+                EXPECT_EQ(a[i].isNull(), esperada[i].isNull()) << "linha " << k << " coluna " << i;
+                EXPECT_EQ(r[i].isNull(), esperada[i].isNull()) << "linha " << k << " coluna " << i;
+            }
+        }
+        for (const TotaisEstatus *o : {&porBytes, &compartilhados}) {
+            EXPECT_EQ(o->quantidade, porTexto.quantidade);
+            EXPECT_EQ(o->qtdPendente, porTexto.qtdPendente);
+            EXPECT_EQ(o->total, porTexto.total);
+            EXPECT_EQ(o->pendente, porTexto.pendente);
+            EXPECT_EQ(o->concluido, porTexto.concluido);
+        }
+    }
 }
 
 TEST(Dinheiro, DivisaoArredondaAoDecimoMilesimo)

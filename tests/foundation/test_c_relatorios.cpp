@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSlider>
 
@@ -176,6 +177,39 @@ TEST_F(ListaPequena, BarraDeProgressoSoSeForUmaBarra)
              &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(outro.value(), 7);
+}
+
+TEST(BarraDeExportacao, MudaNoMaximoACada50msEMostraOFimDeCadaTabela)
+{
+    // The bar paints at once on each change: a long list must not paint it once per percent.
+    teste::Ambiente amb;
+    ListaView lista;
+    QList<QStringList> linhas;
+    for (int i = 0; i < 60000; ++i)
+        linhas.append({QString::number(i), u"Descrição & <texto> de uma linha comprida"_s, u"R$ 1,00"_s});
+    montar(lista, {u"N"_s, u"Descrição"_s, u"Valor"_s}, linhas);
+    QProgressBar barra;
+    c_relatorios rel;
+    rel.Progresbar(&barra);
+    QList<int> valores;
+    QObject::connect(&barra, &QProgressBar::valueChanged, &barra, [&valores](int v) { valores << v; });
+
+    for (bool html : {true, false}) {
+        valores.clear();
+        QElapsedTimer relogio;
+        relogio.start();
+        exportar(amb, [&](EscritorTexto &s, const QString &a) {
+            return html ? rel.Exportar_listaparaHTML(lista, a, {}, {}, s) : rel.Exportar_listaparaTXT(a, lista, true, s);
+        });
+        const qint64 decorrido = relogio.elapsed();
+        ASSERT_GE(valores.size(), 2) << html;
+        // The last row always shows, then the bar rests; at most one change per 50 ms slice.
+        EXPECT_EQ(valores[valores.size() - 2], 100) << html;
+        EXPECT_EQ(valores.last(), html ? 1 : 0);
+        EXPECT_LE(valores.size(), decorrido / 50 + 3) << html << " " << decorrido << " ms";
+        for (int i = 1; i + 1 < valores.size(); ++i)
+            EXPECT_GT(valores[i], valores[i - 1]) << html;  // only forward while the table is written
+    }
 }
 
 } // namespace
