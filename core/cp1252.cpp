@@ -11,39 +11,40 @@ constexpr char16_t altos[32] = {
 
 QByteArray paraCp1252(const QString &texto)
 {
-    QByteArray saida;
-    saida.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            saida += char(c);
+    // One byte per character at most: written in place, then cut to what was written.
+    QByteArray saida(texto.size(), Qt::Uninitialized);
+    char *o = saida.data();
+    const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *o++ = char(u);
             continue;
         }
         char byte = '?';
         for (int k = 0; k < 32; ++k) {
-            if (altos[k] != 0 && altos[k] == c) {
+            if (altos[k] != 0 && altos[k] == u) {
                 byte = char(0x80 + k);
                 break;
             }
         }
         // A surrogate pair is one character: one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1]))
             ++i;
-        saida += byte;
+        *o++ = byte;
     }
+    saida.truncate(o - saida.constData());
     return saida;
 }
 
 QString deCp1252(const QByteArray &bytes)
 {
-    QString saida;
-    saida.reserve(bytes.size());
+    QString saida(bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
     for (char b : bytes) {
         const unsigned char u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u < 0xA0)
-            saida += QChar(altos[u - 0x80] ? altos[u - 0x80] : char16_t(u));
-        else
-            saida += QChar(char16_t(u));
+        *o++ = u >= 0x80 && u < 0xA0 && altos[u - 0x80] ? altos[u - 0x80] : char16_t(u);
     }
     return saida;
 }

@@ -32,11 +32,11 @@ void celula(QString &linha, const QString &texto, int largura)
 {
     if (texto.size() >= largura) {
         linha += QStringView(texto).left(largura);
+        linha += QLatin1StringView("  ");
     } else {
         linha += texto;
-        linha += QString(largura - texto.size(), u' ');
+        linha.resize(linha.size() + largura - texto.size() + 2, u' ');
     }
-    linha += QLatin1StringView("  ");
 }
 
 // Most cells hold nothing to escape: keep them without a copy.
@@ -103,7 +103,7 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, const std::vector<Lin
         }
     }
 
-    int larguraLinha = 2;
+    int larguraLinha = 4;  // with the line end
     for (int w : m_larguras)
         larguraLinha += w + 2;
     QString linha;
@@ -121,11 +121,13 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, const std::vector<Lin
     }
     const qsizetype total = qsizetype(linhas.size());
     qsizetype numero = 0;
+    static const QString vazio;
     for (const LinhaLista &l : linhas) {
-        linha.clear();
+        linha.resize(0);  // keeps its room
         for (int c = 0; c < n; ++c)
-            celula(linha, l.texto(c), m_larguras[c]);
-        saida.linha(linha);
+            celula(linha, c < l.textos.size() ? l.textos[c] : vazio, m_larguras[c]);
+        linha += QLatin1StringView("\r\n");
+        saida.escrever(linha);
         moverBarra(++numero, total);
     }
     zerarBarra(0);

@@ -5,6 +5,7 @@
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
+#include "core/textobytes.h"
 #include "core/totaisestatus.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
@@ -96,13 +97,11 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             const SecaoRelatorio &sec = secoes[s];
             if (!conexao)
                 conexao = abrirConexao(m_ctx);
-            // Read first: a table that cannot be read leaves no section behind.
-            Recordset rs;
-            rs.Open(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(sec.tabela) + cond.sql, conexao,
-                    cond.valores);
-            const int n = rs.RecordCount();
-            progresso.definirMaximo(n);
-            QStringList nomes = sec.bancario
+            // Read first: a table that cannot be read leaves no section behind. Nothing yields
+            // while the statement runs: a read left open would hold off the user's writes.
+            Leitor l(conexao, QStringLiteral("SELECT * FROM ") + QString::fromUtf16(sec.tabela) + cond.sql,
+                     cond.valores);
+            const QStringList nomes = sec.bancario
                 ? QStringList{QStringLiteral("código"), QStringLiteral("data"), QStringLiteral("movimento"),
                               QStringLiteral("origem"), QStringLiteral("destino"), QStringLiteral("valor"),
                               QStringLiteral("estatus"), QStringLiteral("informacoes")}
@@ -110,51 +109,62 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
                               QStringLiteral("documento"), QString::fromUtf16(sec.parte),
                               QStringLiteral("vencimento"), QStringLiteral("valor"), QStringLiteral("estatus"),
                               QStringLiteral("origem"), QStringLiteral("moeda")};
-            std::vector<int> idx;
-            for (const QString &nome : nomes) {
-                idx.push_back(rs.indiceCampo(nome));
-                if (idx.back() < 0)
+            int idx[10];
+            for (int i = 0; i < int(nomes.size()); ++i) {
+                idx[i] = l.indiceColuna(nomes[i]);
+                if (idx[i] < 0)
                     throw ErroBD(QStringLiteral("O campo %1 não existe na tabela %2.")
-                                     .arg(nome, QString::fromUtf16(sec.tabela)));
+                                     .arg(nomes[i], QString::fromUtf16(sec.tabela)));
             }
+            static const QByteArray deposito8 = QStringLiteral("Depósito").toUtf8();
+            static const QByteArray retirada8 = QStringLiteral("Retirada").toUtf8();
+            static const QByteArrayView real8("R$");
             std::vector<LinhaLista> linhas;
-            linhas.reserve(size_t(n));
             TotaisEstatus totais;
             Dinheiro deposito, retirada, transferencia;
-            int linha = 0;
-            for (; !rs.eof(); rs.MoveNext()) {
-                progresso.definir(++linha);
-                LinhaLista l;
-                const QString valor = rs.textoNa(idx[sec.bancario ? 5 : 6]);
-                const QString estatusLinha = rs.textoNa(idx[sec.bancario ? 6 : 7]);
+            // Dates, names and statuses recur down the table: each distinct one is made once.
+            TextosRepetidos repetidos;
+            while (l.proxima()) {
+                LinhaLista linha;
+                const QByteArrayView valor = l.utf8(idx[sec.bancario ? 5 : 6]);
+                const QByteArrayView estatusLinha = l.utf8(idx[sec.bancario ? 6 : 7]);
+                const std::optional<Dinheiro> lido = bytes::lerValor(valor);
                 if (sec.bancario) {
-                    const QString movimento = rs.textoNa(idx[2]);
-                    l.textos = {rs.textoNa(idx[0]),        gravadaParaMostrada(rs.textoNa(idx[1])),
-                                movimento,                 rs.textoNa(idx[3]),
-                                rs.textoNa(idx[4]),        QStringLiteral("R$ ") + formatarValor(valor),
-                                estatusLinha,              rs.textoNa(idx[7])};
-                    const Dinheiro d = valorAoCentavo(valor).value_or(Dinheiro());
-                    if (movimento == QStringLiteral("Depósito"))
+                    const QByteArrayView movimento = l.utf8(idx[2]);
+                    linha.textos = {bytes::textoDe(l.utf8(idx[0])),
+                                    repetidos.data(l.utf8(idx[1])),
+                                    repetidos.texto(movimento),
+                                    repetidos.texto(l.utf8(idx[3])),
+                                    repetidos.texto(l.utf8(idx[4])),
+                                    bytes::celulaValorDe(real8, lido, valor),
+                                    repetidos.texto(estatusLinha),
+                                    repetidos.texto(l.utf8(idx[7]))};
+                    const Dinheiro d = lido ? lido->arredondado() : Dinheiro();
+                    if (movimento == deposito8)
                         deposito += d;
-                    else if (movimento == QStringLiteral("Retirada"))
+                    else if (movimento == retirada8)
                         retirada += d;
                     else
                         transferencia += d;
                 } else {
-                    l.textos = {rs.textoNa(idx[0]),
-                                gravadaParaMostrada(rs.textoNa(idx[1])),
-                                rs.textoNa(idx[2]),
-                                rs.textoNa(idx[3]),
-                                rs.textoNa(idx[4]),
-                                gravadaParaMostrada(rs.textoNa(idx[5])),
-                                rs.textoNa(idx[9]) + QLatin1Char(' ') + formatarValor(valor),
-                                estatusLinha,
-                                rs.textoNa(idx[8])};
+                    linha.textos = {bytes::textoDe(l.utf8(idx[0])),
+                                    repetidos.data(l.utf8(idx[1])),
+                                    repetidos.texto(l.utf8(idx[2])),
+                                    bytes::textoDe(l.utf8(idx[3])),
+                                    repetidos.texto(l.utf8(idx[4])),
+                                    repetidos.data(l.utf8(idx[5])),
+                                    bytes::celulaValorDe(l.utf8(idx[9]), lido, valor),
+                                    repetidos.texto(estatusLinha),
+                                    repetidos.texto(l.utf8(idx[8]))};
                 }
                 // Pending as the "Apenas Pendentes" filter finds it, whatever the letter case.
-                totais.adicionar(estatusLinha, valor, RegraEstatus::Minusculas);
-                linhas.push_back(std::move(l));
+                totais.somar(TotaisEstatus::situacaoUtf8(estatusLinha, RegraEstatus::Minusculas),
+                             lido ? std::optional(lido->arredondado()) : std::nullopt);
+                linhas.push_back(std::move(linha));
             }
+            const int n = int(linhas.size());
+            progresso.definirMaximo(n);
+            progresso.definir(n);
             sec.lista->preencher(std::move(linhas));
             QString texto = linhaTotais(totais);
             if (sec.bancario)
@@ -210,16 +220,14 @@ bool frmviaemail::CarregarDadosEstatisticas(QString &corpo, QString *erro)
                 continue;
             if (!conexao)
                 conexao = abrirConexao(m_ctx);
-            Recordset rs;
-            rs.Open(QStringLiteral("SELECT estatus, valor FROM ") + QString::fromUtf16(t.nome) + cond.sql, conexao,
-                    cond.valores);
-            progresso.definirMaximo(rs.RecordCount());
+            // Nothing yields while the statement runs: a read left open would hold off the user's writes.
+            Leitor l(conexao, QStringLiteral("SELECT estatus, valor FROM ") + QString::fromUtf16(t.nome) + cond.sql,
+                     cond.valores);
             TotaisEstatus totais;
-            int linha = 0;
-            for (; !rs.eof(); rs.MoveNext()) {
-                progresso.definir(++linha);
-                totais.adicionar(rs.textoNa(0), rs.textoNa(1), RegraEstatus::SemCaixa);
-            }
+            while (l.proxima())
+                totais.adicionarUtf8(l.utf8(0), l.utf8(1), RegraEstatus::SemCaixa);
+            progresso.definirMaximo(int(totais.quantidade));
+            progresso.definir(int(totais.quantidade));
             corpo += QString::fromUtf16(t.cabecalho);
             corpo += QStringLiteral("<b>Total de contas cadastradas:</b> ") + QString::number(totais.quantidade)
                 + QStringLiteral(" cadastros<br><br>");
