@@ -74,6 +74,55 @@ struct SecaoRelatorio
     const char16_t *parte;  // fornecedor / cliente
 };
 
+// The cells of one section as the list shows them, one after another in a single text: the
+// attachment is written from them as they are, and the hidden list makes a cell's text only
+// when asked. A long report then costs no text per cell to make and none to free.
+class CelulasSecao final : public FonteLinhas
+{
+public:
+    explicit CelulasSecao(int colunas) : m_colunas(colunas) {}
+
+    /// The text the next cell is written into; fechar() ends the cell.
+    QString &texto() { return m_texto; }
+    void fechar() { m_fins.push_back(m_texto.size()); }
+    /// A field as it is stored (NULL is an empty cell).
+    void celula(QByteArrayView bytes)
+    {
+        bytes::acrescentar(m_texto, bytes);
+        fechar();
+    }
+    void celula(const QString &texto)
+    {
+        m_texto += texto;
+        fechar();
+    }
+
+    QStringView celula(qsizetype linha, int coluna) const
+    {
+        if (coluna < 0 || coluna >= m_colunas)
+            return {};
+        const size_t i = size_t(linha) * size_t(m_colunas) + size_t(coluna);
+        const qsizetype inicio = i ? m_fins[i - 1] : 0;
+        return QStringView(m_texto).sliced(inicio, m_fins[i] - inicio);
+    }
+    int tamanho() const override { return int(m_fins.size() / size_t(m_colunas)); }
+    QString texto(int linha, int coluna) const override { return celula(linha, coluna).toString(); }
+    QString chave(int) const override { return {}; }
+    LinhaLista linha(int linha) const override
+    {
+        LinhaLista l;
+        l.textos.reserve(m_colunas);
+        for (int c = 0; c < m_colunas; ++c)
+            l.textos.append(celula(linha, c).toString());
+        return l;
+    }
+
+private:
+    int m_colunas;
+    QString m_texto;
+    std::vector<qsizetype> m_fins;  // where each cell ends in m_texto, row after row
+};
+
 } // namespace
 
 bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
@@ -118,27 +167,37 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             }
             static const QByteArray deposito8 = QStringLiteral("Depósito").toUtf8();
             static const QByteArray retirada8 = QStringLiteral("Retirada").toUtf8();
-            static const QByteArrayView real8("R$");
-            std::vector<LinhaLista> linhas;
+            auto fonte = std::make_unique<CelulasSecao>(sec.bancario ? 8 : 9);
+            CelulasSecao &celulas = *fonte;
             TotaisEstatus totais;
             Dinheiro deposito, retirada, transferencia;
-            // Dates, names and statuses recur down the table: each distinct one is made once.
-            TextosRepetidos repetidos;
+            // Dates recur down the table: each distinct one is made once.
+            TextosRepetidos datas;
             while (l.proxima()) {
-                LinhaLista linha;
                 const QByteArrayView valor = l.utf8(idx[sec.bancario ? 5 : 6]);
                 const QByteArrayView estatusLinha = l.utf8(idx[sec.bancario ? 6 : 7]);
                 const std::optional<Dinheiro> lido = bytes::lerValor(valor);
+                // The amount in its currency ("R$ 1.234,56"); text that is not an amount as it is.
+                const auto celulaValor = [&](QByteArrayView moeda) {
+                    QString &t = celulas.texto();
+                    bytes::acrescentar(t, moeda);
+                    t += QLatin1Char(' ');
+                    if (lido)
+                        bytes::acrescentarFormatado(t, *lido);
+                    else
+                        bytes::acrescentar(t, valor);
+                    celulas.fechar();
+                };
+                celulas.celula(l.utf8(idx[0]));
+                celulas.celula(datas.data(l.utf8(idx[1])));
                 if (sec.bancario) {
                     const QByteArrayView movimento = l.utf8(idx[2]);
-                    linha.textos = {bytes::textoDe(l.utf8(idx[0])),
-                                    repetidos.data(l.utf8(idx[1])),
-                                    repetidos.texto(movimento),
-                                    repetidos.texto(l.utf8(idx[3])),
-                                    repetidos.texto(l.utf8(idx[4])),
-                                    bytes::celulaValorDe(real8, lido, valor),
-                                    repetidos.texto(estatusLinha),
-                                    repetidos.texto(l.utf8(idx[7]))};
+                    celulas.celula(movimento);
+                    celulas.celula(l.utf8(idx[3]));
+                    celulas.celula(l.utf8(idx[4]));
+                    celulaValor(QByteArrayView("R$"));
+                    celulas.celula(estatusLinha);
+                    celulas.celula(l.utf8(idx[7]));
                     const Dinheiro d = lido ? lido->arredondado() : Dinheiro();
                     if (movimento == deposito8)
                         deposito += d;
@@ -147,25 +206,22 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
                     else
                         transferencia += d;
                 } else {
-                    linha.textos = {bytes::textoDe(l.utf8(idx[0])),
-                                    repetidos.data(l.utf8(idx[1])),
-                                    repetidos.texto(l.utf8(idx[2])),
-                                    bytes::textoDe(l.utf8(idx[3])),
-                                    repetidos.texto(l.utf8(idx[4])),
-                                    repetidos.data(l.utf8(idx[5])),
-                                    bytes::celulaValorDe(l.utf8(idx[9]), lido, valor),
-                                    repetidos.texto(estatusLinha),
-                                    repetidos.texto(l.utf8(idx[8]))};
+                    celulas.celula(l.utf8(idx[2]));
+                    celulas.celula(l.utf8(idx[3]));
+                    celulas.celula(l.utf8(idx[4]));
+                    celulas.celula(datas.data(l.utf8(idx[5])));
+                    celulaValor(l.utf8(idx[9]));
+                    celulas.celula(estatusLinha);
+                    celulas.celula(l.utf8(idx[8]));
                 }
                 // Pending as the "Apenas Pendentes" filter finds it, whatever the letter case.
                 totais.somar(TotaisEstatus::situacaoUtf8(estatusLinha, RegraEstatus::Minusculas),
                              lido ? std::optional(lido->arredondado()) : std::nullopt);
-                linhas.push_back(std::move(linha));
             }
-            const int n = int(linhas.size());
+            const int n = celulas.tamanho();
             progresso.definirMaximo(n);
             progresso.definir(n);
-            sec.lista->preencher(std::move(linhas));
+            sec.lista->preencher(std::move(fonte));
             QString texto = linhaTotais(totais);
             if (sec.bancario)
                 texto = QStringLiteral("Total depósito: ") + dinheiroComSinal(deposito)
@@ -177,7 +233,12 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             saida.linha();
             saida.linha(QString::fromUtf16(sec.titulo));
             saida.linha(QString(48, QLatin1Char('-')));
-            m_relatorios.Exportar_listaparaTXT(caminhoAnexo(), *sec.lista, true, saida);
+            QStringList titulos;
+            for (int c = 0; c < sec.lista->numColunas(); ++c)
+                titulos << sec.lista->tituloColuna(c);
+            m_relatorios.exportarTXT(
+                titulos, n, [&celulas](qsizetype linha, int coluna) { return celulas.celula(linha, coluna); }, true,
+                saida);
             saida.linha();
             for (const QString &l : texto.split(QLatin1Char('\n')))
                 saida.linha(l);
