@@ -16,6 +16,16 @@ QByteArray paraCp1252(const QString &texto)
     char *o = saida.data();
     const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
     const qsizetype n = texto.size();
+    // Mostly every character is its own byte (below 0x80 or in 0xA0..0xFF): then the text is
+    // only narrowed, in two loops the compiler runs many characters at a time.
+    bool proprio = true;
+    for (qsizetype i = 0; i < n; ++i)
+        proprio &= !(char16_t(c[i] - 0x80) < 0x20 || c[i] > 0xFF);
+    if (proprio) {
+        for (qsizetype i = 0; i < n; ++i)
+            o[i] = char(c[i]);
+        return saida;
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = c[i];
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {

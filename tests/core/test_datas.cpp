@@ -71,6 +71,8 @@ TEST(Cp1252, AcentosEEuroCabem_OutrosViramInterrogacao)
     for (int i : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         esperado[i] = '?';
     EXPECT_EQ(paraCp1252(lido), esperado);
+    EXPECT_EQ(paraCp1252(QStringLiteral("Ação é ÿ ~")), QByteArray("A\xE7\xE3o \xE9 \xFF ~"));
+    EXPECT_EQ(paraCp1252(QStringLiteral("Ação é\u0080ÿ")), QByteArray("A\xE7\xE3o \xE9?\xFF"));
     EXPECT_EQ(paraCp1252(QString()), QByteArray());
     EXPECT_EQ(deCp1252(QByteArray()), QString());
 }
