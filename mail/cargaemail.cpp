@@ -86,9 +86,12 @@ public:
     QString &texto() { return m_texto; }
     void fechar() { m_fins.push_back(m_texto.size()); }
     /// A field as it is stored (NULL is an empty cell).
-    void celula(QByteArrayView bytes)
+    void celula(QByteArrayView campo)
     {
-        bytes::acrescentar(m_texto, bytes);
+        if (bytes::soAscii(campo))
+            m_texto += QLatin1StringView(campo.data(), campo.size());
+        else
+            m_texto += m_acentuados.texto(campo);  // "Concluído", "Depósito"...: decoded once
         fechar();
     }
     void celula(const QString &texto)
@@ -120,6 +123,7 @@ public:
 private:
     int m_colunas;
     QString m_texto;
+    TextosRepetidos m_acentuados;
     std::vector<qsizetype> m_fins;  // where each cell ends in m_texto, row after row
 };
 
