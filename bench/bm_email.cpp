@@ -27,7 +27,8 @@ apoiobench::LivroBench &livro(int n)
     apoiobench::garantirAplicacao();
     return apoiobench::livroGuardado("email", n, [](apoiobench::LivroBench &l, const gerador::Resumo &) {
         l.usar();
-        ConectarBD(l.ctx);
+        // Opened here, so livroGuardado finds it open: read the tables as the program has them.
+        l.abrirComoOPrograma();
         frmviaemail *janela = frmviaemail::mnuretviaemail_Click(l.ctx);
         janela->incluirpagar = janela->incluirreceber = janela->incluirbancario = true;
     });

@@ -1,5 +1,7 @@
 #include "core/totaisestatus.h"
 
+#include "core/textobytes.h"
+
 namespace finvora {
 
 namespace {
@@ -10,6 +12,14 @@ const QString &concluidoMinusculo() { static const QString s = QStringLiteral("c
 std::optional<Dinheiro> valorAoCentavo(const QString &valor)
 {
     const auto d = Dinheiro::deTexto(valor);
+    if (!d)
+        return std::nullopt;
+    return d->arredondado();
+}
+
+std::optional<Dinheiro> valorAoCentavoUtf8(QByteArrayView valor)
+{
+    const auto d = bytes::lerValor(valor);
     if (!d)
         return std::nullopt;
     return d->arredondado();
@@ -32,10 +42,35 @@ TotaisEstatus::Situacao TotaisEstatus::situacao(QStringView estatus, RegraEstatu
     return Situacao::Outra;
 }
 
+TotaisEstatus::Situacao TotaisEstatus::situacaoUtf8(QByteArrayView estatus, RegraEstatus regra)
+{
+    // Under every rule "Pendente" is pending and "Concluído" concluded.
+    static constexpr char pendente[] = "Pendente";
+    static constexpr char concluido[] = "Conclu\xc3\xad" "do";
+    if (estatus == QByteArrayView(pendente, sizeof pendente - 1))
+        return Situacao::Pendente;
+    if (estatus == QByteArrayView(concluido, sizeof concluido - 1))
+        return Situacao::Concluido;
+    return situacao(bytes::textoDe(estatus), regra);
+}
+
 TotaisEstatus::Situacao TotaisEstatus::adicionar(QStringView estatus, std::optional<Dinheiro> valor,
                                                 RegraEstatus regra)
 {
     const Situacao s = situacao(estatus, regra);
+    somar(s, valor);
+    return s;
+}
+
+TotaisEstatus::Situacao TotaisEstatus::adicionarUtf8(QByteArrayView estatus, QByteArrayView valor, RegraEstatus regra)
+{
+    const Situacao s = situacaoUtf8(estatus, regra);
+    somar(s, valorAoCentavoUtf8(valor));
+    return s;
+}
+
+void TotaisEstatus::somar(Situacao s, std::optional<Dinheiro> valor)
+{
     ++quantidade;
     const Dinheiro v = valor.value_or(Dinheiro());
     total += v;
@@ -46,7 +81,6 @@ TotaisEstatus::Situacao TotaisEstatus::adicionar(QStringView estatus, std::optio
         ++qtdConcluido;
         concluido += v;
     }
-    return s;
 }
 
 TotaisEstatus::Situacao TotaisEstatus::adicionar(QStringView estatus, const QString &valor, RegraEstatus regra)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -37,11 +38,19 @@ struct TotaisEstatus
 
     enum class Situacao { Pendente, Concluido, Outra };
     static Situacao situacao(QStringView estatus, RegraEstatus regra);
+    /// The same for a status read as its stored UTF-8 bytes (a null view for NULL): the usual
+    /// statuses are told on the bytes, any other text as its decoded text is.
+    static Situacao situacaoUtf8(QByteArrayView estatus, RegraEstatus regra);
 
     /// Adds one row; returns its situation under the rule.
     Situacao adicionar(QStringView estatus, const QString &valor, RegraEstatus regra);
     /// Adds one row whose amount is already read (nothing when `valor` is empty).
     Situacao adicionar(QStringView estatus, std::optional<Dinheiro> valor, RegraEstatus regra);
+    /// Adds one row whose situation and amount are already known.
+    void somar(Situacao s, std::optional<Dinheiro> valor);
+    /// Adds one row read as its stored UTF-8 bytes (null views for NULL), as adicionar of the
+    /// decoded texts does.
+    Situacao adicionarUtf8(QByteArrayView estatus, QByteArrayView valor, RegraEstatus regra);
 
     TotaisEstatus &operator+=(const TotaisEstatus &o);
     /// Second minus first, figure by figure (the comparisons' differences).
@@ -64,5 +73,7 @@ struct TotaisEstatus
 
 /// Reads a stored amount to the cent ("1.234,567" -> 1.234,57); nothing for text that is not one.
 std::optional<Dinheiro> valorAoCentavo(const QString &valor);
+/// The same for an amount read as its stored UTF-8 bytes (a null view for NULL).
+std::optional<Dinheiro> valorAoCentavoUtf8(QByteArrayView valor);
 
 } // namespace finvora

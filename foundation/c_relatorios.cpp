@@ -28,15 +28,15 @@ void atualizarLargura(int &largura, qsizetype comprimento, int limite)
 }
 
 // The text cut or padded to the column's width, then two spaces.
-void celula(QString &linha, const QString &texto, int largura)
+void celula(QString &linha, QStringView texto, int largura)
 {
     if (texto.size() >= largura) {
-        linha += QStringView(texto).left(largura);
+        linha += texto.left(largura);
+        linha += QLatin1StringView("  ");
     } else {
         linha += texto;
-        linha += QString(largura - texto.size(), u' ');
+        linha.resize(linha.size() + largura - texto.size() + 2, u' ');
     }
-    linha += QLatin1StringView("  ");
 }
 
 // Most cells hold nothing to escape: keep them without a copy.
@@ -95,20 +95,30 @@ bool c_relatorios::Exportar_listaparaHTML(const ListaView &lista, const QString 
 bool c_relatorios::exportarTXT(const QStringList &titulos, const std::vector<LinhaLista> &linhas, bool cabecalho,
                                EscritorTexto &saida)
 {
-    if (linhas.empty())
+    return exportarTXT(
+        titulos, qsizetype(linhas.size()),
+        [&linhas](qsizetype l, int c) -> QStringView {
+            const QStringList &textos = linhas[size_t(l)].textos;
+            return c < textos.size() ? QStringView(textos[c]) : QStringView();
+        },
+        cabecalho, saida);
+}
+
+bool c_relatorios::exportarTXT(const QStringList &titulos, qsizetype numLinhas,
+                               const std::function<QStringView(qsizetype, int)> &texto, bool cabecalho,
+                               EscritorTexto &saida)
+{
+    if (numLinhas <= 0)
         return false;
     const int n = int(titulos.size());
     m_larguras.clear();
     for (const QString &t : titulos)
         m_larguras.append(int(t.size()));
-    for (const LinhaLista &l : linhas) {
-        for (int c = 0; c < n; ++c) {
-            const qsizetype comprimento = c < l.textos.size() ? l.textos[c].size() : 0;
-            atualizarLargura(m_larguras[c], comprimento, c == 0 ? LarguraPrimeiraColuna : m_maxLetra);
-        }
-    }
+    for (qsizetype l = 0; l < numLinhas; ++l)
+        for (int c = 0; c < n; ++c)
+            atualizarLargura(m_larguras[c], texto(l, c).size(), c == 0 ? LarguraPrimeiraColuna : m_maxLetra);
 
-    int larguraLinha = 2;
+    int larguraLinha = 4;  // with the line end
     for (int w : m_larguras)
         larguraLinha += w + 2;
     QString linha;
@@ -124,14 +134,13 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, const std::vector<Lin
         }
         saida.linha(linha);
     }
-    const qsizetype total = qsizetype(linhas.size());
-    qsizetype numero = 0;
-    for (const LinhaLista &l : linhas) {
-        linha.clear();
+    for (qsizetype l = 0; l < numLinhas; ++l) {
+        linha.resize(0);  // keeps its room
         for (int c = 0; c < n; ++c)
-            celula(linha, l.texto(c), m_larguras[c]);
-        saida.linha(linha);
-        moverBarra(++numero, total);
+            celula(linha, texto(l, c), m_larguras[c]);
+        linha += QLatin1StringView("\r\n");
+        saida.escrever(linha);
+        moverBarra(l + 1, numLinhas);
     }
     zerarBarra(0);
     return true;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <vector>
 
 class QProgressBar;
@@ -33,6 +35,11 @@ public:
     bool exportarTXT(const QStringList &titulos, const std::vector<LinhaLista> &linhas, bool cabecalho,
                      EscritorTexto &saida);
     bool exportarHTML(const QStringList &titulos, const std::vector<LinhaLista> &linhas, EscritorTexto &saida);
+    /// The text table of `numLinhas` rows kept in a form of their own: `celula(linha, coluna)`
+    /// gives the text of a cell, valid until the next call.
+    bool exportarTXT(const QStringList &titulos, qsizetype numLinhas,
+                     const std::function<QStringView(qsizetype linha, int coluna)> &celula, bool cabecalho,
+                     EscritorTexto &saida);
 
     /// Width cap of the second and following text columns (the first is capped at 35).
     void Max_LetraForFields(int largura) { m_maxLetra = largura; }

@@ -5,6 +5,7 @@
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
+#include "core/textobytes.h"
 #include "core/totaisestatus.h"
 #include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
@@ -73,6 +74,59 @@ struct SecaoRelatorio
     const char16_t *parte;  // fornecedor / cliente
 };
 
+// The cells of one section as the list shows them, one after another in a single text: the
+// attachment is written from them as they are, and the hidden list makes a cell's text only
+// when asked. A long report then costs no text per cell to make and none to free.
+class CelulasSecao final : public FonteLinhas
+{
+public:
+    explicit CelulasSecao(int colunas) : m_colunas(colunas) {}
+
+    /// The text the next cell is written into; fechar() ends the cell.
+    QString &texto() { return m_texto; }
+    void fechar() { m_fins.push_back(m_texto.size()); }
+    /// A field as it is stored (NULL is an empty cell).
+    void celula(QByteArrayView campo)
+    {
+        if (bytes::soAscii(campo))
+            m_texto += QLatin1StringView(campo.data(), campo.size());
+        else
+            m_texto += m_acentuados.texto(campo);  // "Concluído", "Depósito"...: decoded once
+        fechar();
+    }
+    void celula(const QString &texto)
+    {
+        m_texto += texto;
+        fechar();
+    }
+
+    QStringView celula(qsizetype linha, int coluna) const
+    {
+        if (coluna < 0 || coluna >= m_colunas)
+            return {};
+        const size_t i = size_t(linha) * size_t(m_colunas) + size_t(coluna);
+        const qsizetype inicio = i ? m_fins[i - 1] : 0;
+        return QStringView(m_texto).sliced(inicio, m_fins[i] - inicio);
+    }
+    int tamanho() const override { return int(m_fins.size() / size_t(m_colunas)); }
+    QString texto(int linha, int coluna) const override { return celula(linha, coluna).toString(); }
+    QString chave(int) const override { return {}; }
+    LinhaLista linha(int linha) const override
+    {
+        LinhaLista l;
+        l.textos.reserve(m_colunas);
+        for (int c = 0; c < m_colunas; ++c)
+            l.textos.append(celula(linha, c).toString());
+        return l;
+    }
+
+private:
+    int m_colunas;
+    QString m_texto;
+    TextosRepetidos m_acentuados;
+    std::vector<qsizetype> m_fins;  // where each cell ends in m_texto, row after row
+};
+
 } // namespace
 
 bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
@@ -96,13 +150,11 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             const SecaoRelatorio &sec = secoes[s];
             if (!conexao)
                 conexao = abrirConexao(m_ctx);
-            // Read first: a table that cannot be read leaves no section behind.
-            Recordset rs;
-            rs.Open(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(sec.tabela) + cond.sql, conexao,
-                    cond.valores);
-            const int n = rs.RecordCount();
-            progresso.definirMaximo(n);
-            QStringList nomes = sec.bancario
+            // Read first: a table that cannot be read leaves no section behind. Nothing yields
+            // while the statement runs: a read left open would hold off the user's writes.
+            Leitor l(conexao, QStringLiteral("SELECT * FROM ") + QString::fromUtf16(sec.tabela) + cond.sql,
+                     cond.valores);
+            const QStringList nomes = sec.bancario
                 ? QStringList{QStringLiteral("código"), QStringLiteral("data"), QStringLiteral("movimento"),
                               QStringLiteral("origem"), QStringLiteral("destino"), QStringLiteral("valor"),
                               QStringLiteral("estatus"), QStringLiteral("informacoes")}
@@ -110,52 +162,70 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
                               QStringLiteral("documento"), QString::fromUtf16(sec.parte),
                               QStringLiteral("vencimento"), QStringLiteral("valor"), QStringLiteral("estatus"),
                               QStringLiteral("origem"), QStringLiteral("moeda")};
-            std::vector<int> idx;
-            for (const QString &nome : nomes) {
-                idx.push_back(rs.indiceCampo(nome));
-                if (idx.back() < 0)
+            int idx[10];
+            for (int i = 0; i < int(nomes.size()); ++i) {
+                idx[i] = l.indiceColuna(nomes[i]);
+                if (idx[i] < 0)
                     throw ErroBD(QStringLiteral("O campo %1 não existe na tabela %2.")
-                                     .arg(nome, QString::fromUtf16(sec.tabela)));
+                                     .arg(nomes[i], QString::fromUtf16(sec.tabela)));
             }
-            std::vector<LinhaLista> linhas;
-            linhas.reserve(size_t(n));
+            static const QByteArray deposito8 = QStringLiteral("Depósito").toUtf8();
+            static const QByteArray retirada8 = QStringLiteral("Retirada").toUtf8();
+            auto fonte = std::make_unique<CelulasSecao>(sec.bancario ? 8 : 9);
+            CelulasSecao &celulas = *fonte;
             TotaisEstatus totais;
             Dinheiro deposito, retirada, transferencia;
-            int linha = 0;
-            for (; !rs.eof(); rs.MoveNext()) {
-                progresso.definir(++linha);
-                LinhaLista l;
-                const QString valor = rs.textoNa(idx[sec.bancario ? 5 : 6]);
-                const QString estatusLinha = rs.textoNa(idx[sec.bancario ? 6 : 7]);
+            // Dates recur down the table: each distinct one is made once.
+            TextosRepetidos datas;
+            while (l.proxima()) {
+                const QByteArrayView valor = l.utf8(idx[sec.bancario ? 5 : 6]);
+                const QByteArrayView estatusLinha = l.utf8(idx[sec.bancario ? 6 : 7]);
+                const std::optional<Dinheiro> lido = bytes::lerValor(valor);
+                // The amount in its currency ("R$ 1.234,56"); text that is not an amount as it is.
+                const auto celulaValor = [&](QByteArrayView moeda) {
+                    QString &t = celulas.texto();
+                    bytes::acrescentar(t, moeda);
+                    t += QLatin1Char(' ');
+                    if (lido)
+                        bytes::acrescentarFormatado(t, *lido);
+                    else
+                        bytes::acrescentar(t, valor);
+                    celulas.fechar();
+                };
+                celulas.celula(l.utf8(idx[0]));
+                celulas.celula(datas.data(l.utf8(idx[1])));
                 if (sec.bancario) {
-                    const QString movimento = rs.textoNa(idx[2]);
-                    l.textos = {rs.textoNa(idx[0]),        gravadaParaMostrada(rs.textoNa(idx[1])),
-                                movimento,                 rs.textoNa(idx[3]),
-                                rs.textoNa(idx[4]),        QStringLiteral("R$ ") + formatarValor(valor),
-                                estatusLinha,              rs.textoNa(idx[7])};
-                    const Dinheiro d = valorAoCentavo(valor).value_or(Dinheiro());
-                    if (movimento == QStringLiteral("Depósito"))
+                    const QByteArrayView movimento = l.utf8(idx[2]);
+                    celulas.celula(movimento);
+                    celulas.celula(l.utf8(idx[3]));
+                    celulas.celula(l.utf8(idx[4]));
+                    celulaValor(QByteArrayView("R$"));
+                    celulas.celula(estatusLinha);
+                    celulas.celula(l.utf8(idx[7]));
+                    const Dinheiro d = lido ? lido->arredondado() : Dinheiro();
+                    if (movimento == deposito8)
                         deposito += d;
-                    else if (movimento == QStringLiteral("Retirada"))
+                    else if (movimento == retirada8)
                         retirada += d;
                     else
                         transferencia += d;
                 } else {
-                    l.textos = {rs.textoNa(idx[0]),
-                                gravadaParaMostrada(rs.textoNa(idx[1])),
-                                rs.textoNa(idx[2]),
-                                rs.textoNa(idx[3]),
-                                rs.textoNa(idx[4]),
-                                gravadaParaMostrada(rs.textoNa(idx[5])),
-                                rs.textoNa(idx[9]) + QLatin1Char(' ') + formatarValor(valor),
-                                estatusLinha,
-                                rs.textoNa(idx[8])};
+                    celulas.celula(l.utf8(idx[2]));
+                    celulas.celula(l.utf8(idx[3]));
+                    celulas.celula(l.utf8(idx[4]));
+                    celulas.celula(datas.data(l.utf8(idx[5])));
+                    celulaValor(l.utf8(idx[9]));
+                    celulas.celula(estatusLinha);
+                    celulas.celula(l.utf8(idx[8]));
                 }
                 // Pending as the "Apenas Pendentes" filter finds it, whatever the letter case.
-                totais.adicionar(estatusLinha, valor, RegraEstatus::Minusculas);
-                linhas.push_back(std::move(l));
+                totais.somar(TotaisEstatus::situacaoUtf8(estatusLinha, RegraEstatus::Minusculas),
+                             lido ? std::optional(lido->arredondado()) : std::nullopt);
             }
-            sec.lista->preencher(std::move(linhas));
+            const int n = celulas.tamanho();
+            progresso.definirMaximo(n);
+            progresso.definir(n);
+            sec.lista->preencher(std::move(fonte));
             QString texto = linhaTotais(totais);
             if (sec.bancario)
                 texto = QStringLiteral("Total depósito: ") + dinheiroComSinal(deposito)
@@ -167,7 +237,12 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             saida.linha();
             saida.linha(QString::fromUtf16(sec.titulo));
             saida.linha(QString(48, QLatin1Char('-')));
-            m_relatorios.Exportar_listaparaTXT(caminhoAnexo(), *sec.lista, true, saida);
+            QStringList titulos;
+            for (int c = 0; c < sec.lista->numColunas(); ++c)
+                titulos << sec.lista->tituloColuna(c);
+            m_relatorios.exportarTXT(
+                titulos, n, [&celulas](qsizetype linha, int coluna) { return celulas.celula(linha, coluna); }, true,
+                saida);
             saida.linha();
             for (const QString &l : texto.split(QLatin1Char('\n')))
                 saida.linha(l);
@@ -210,16 +285,14 @@ bool frmviaemail::CarregarDadosEstatisticas(QString &corpo, QString *erro)
                 continue;
             if (!conexao)
                 conexao = abrirConexao(m_ctx);
-            Recordset rs;
-            rs.Open(QStringLiteral("SELECT estatus, valor FROM ") + QString::fromUtf16(t.nome) + cond.sql, conexao,
-                    cond.valores);
-            progresso.definirMaximo(rs.RecordCount());
+            // Nothing yields while the statement runs: a read left open would hold off the user's writes.
+            Leitor l(conexao, QStringLiteral("SELECT estatus, valor FROM ") + QString::fromUtf16(t.nome) + cond.sql,
+                     cond.valores);
             TotaisEstatus totais;
-            int linha = 0;
-            for (; !rs.eof(); rs.MoveNext()) {
-                progresso.definir(++linha);
-                totais.adicionar(rs.textoNa(0), rs.textoNa(1), RegraEstatus::SemCaixa);
-            }
+            while (l.proxima())
+                totais.adicionarUtf8(l.utf8(0), l.utf8(1), RegraEstatus::SemCaixa);
+            progresso.definirMaximo(int(totais.quantidade));
+            progresso.definir(int(totais.quantidade));
             corpo += QString::fromUtf16(t.cabecalho);
             corpo += QStringLiteral("<b>Total de contas cadastradas:</b> ") + QString::number(totais.quantidade)
                 + QStringLiteral(" cadastros<br><br>");

@@ -57,6 +57,24 @@ TEST(Cp1252, AcentosEEuroCabem_OutrosViramInterrogacao)
     const QByteArray b = paraCp1252(QStringLiteral("Ação € “x” 漢 😀"));
     EXPECT_EQ(b, QByteArray("A\xE7\xE3o \x80 \x93x\x94 ? ?"));
     EXPECT_EQ(deCp1252(b.left(4)), QStringLiteral("Ação"));
+    // Every byte reads back to itself, but the five the code page leaves undefined: they come
+    // back as "?".
+    QByteArray todos;
+    for (int i = 0; i < 256; ++i)
+        todos += char(i);
+    const QString lido = deCp1252(todos);
+    ASSERT_EQ(lido.size(), 256);
+    EXPECT_EQ(lido[0x80], QChar(0x20AC));
+    EXPECT_EQ(lido[0x81], QChar(0x81));
+    EXPECT_EQ(lido[0xE7], QChar(0xE7));
+    QByteArray esperado = todos;
+    for (int i : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        esperado[i] = '?';
+    EXPECT_EQ(paraCp1252(lido), esperado);
+    EXPECT_EQ(paraCp1252(QStringLiteral("Ação é ÿ ~")), QByteArray("A\xE7\xE3o \xE9 \xFF ~"));
+    EXPECT_EQ(paraCp1252(QStringLiteral("Ação é\u0080ÿ")), QByteArray("A\xE7\xE3o \xE9?\xFF"));
+    EXPECT_EQ(paraCp1252(QString()), QByteArray());
+    EXPECT_EQ(deCp1252(QByteArray()), QString());
 }
 
 TEST(Cp1252, CadaCaractereEmQualquerPosicaoDeUmTrechoASCII)

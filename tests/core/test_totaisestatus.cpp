@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/linhalancamento.h"
 #include "core/periodo.h"
 #include "core/textobytes.h"
@@ -45,6 +47,34 @@ TEST(TotaisEstatus, CadaRegraSeparaPendentesEConcluidos)
     EXPECT_EQ(semCaixa.concluido.formatar(), u"102,00");
     EXPECT_EQ(semCaixa.quantidade, 9);
     EXPECT_EQ(semCaixa.total.formatar(), u"1.397,56");
+}
+
+TEST(TotaisEstatus, BytesGuardadosSomamComoOTexto)
+{
+    // Rows read as stored bytes (NULL as a null view) must count and sum as their texts do.
+    const char *estatus[] = {"Pendente", "pendente", "PENDENTE", "Concluído", "CONCLUÍDO", "concluído",
+                             "Concluido", "Pendente ", "", nullptr, "Pend\xffnte"};
+    const char *valores[] = {"1.234,56", "0,005", "-5,00", " 7,00", "R$ 10,00", "1,2,3", "abc", "", nullptr,
+                             "12345678901234,00"};
+    for (RegraEstatus regra : {RegraEstatus::Exata, RegraEstatus::Minusculas, RegraEstatus::SemCaixa}) {
+        TotaisEstatus texto, bytes;
+        for (const char *e : estatus) {
+            for (const char *v : valores) {
+                const QByteArrayView be = e ? QByteArrayView(e, qsizetype(strlen(e))) : QByteArrayView();
+                const QByteArrayView bv = v ? QByteArrayView(v, qsizetype(strlen(v))) : QByteArrayView();
+                const auto s = bytes.adicionarUtf8(be, bv, regra);
+                EXPECT_EQ(s, TotaisEstatus::situacao(e ? QString::fromUtf8(e) : QString(), regra)) << e;
+                EXPECT_EQ(valorAoCentavoUtf8(bv), valorAoCentavo(v ? QString::fromUtf8(v) : QString())) << v;
+                texto.adicionar(e ? QString::fromUtf8(e) : QString(), v ? QString::fromUtf8(v) : QString(), regra);
+            }
+        }
+        EXPECT_EQ(bytes.quantidade, texto.quantidade);
+        EXPECT_EQ(bytes.qtdPendente, texto.qtdPendente);
+        EXPECT_EQ(bytes.qtdConcluido, texto.qtdConcluido);
+        EXPECT_EQ(bytes.total, texto.total);
+        EXPECT_EQ(bytes.pendente, texto.pendente);
+        EXPECT_EQ(bytes.concluido, texto.concluido);
+    }
 }
 
 TEST(TotaisEstatus, ValoresAoCentavoETextosDosRelatorios)

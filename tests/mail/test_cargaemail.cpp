@@ -1,9 +1,12 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "core/cp1252.h"
+#include "foundation/c_relatorios.h"
 #include "foundation/camposregistro.h"
 #include "foundation/frmcarregando.h"
 #include "mundoemail.h"
@@ -142,6 +145,41 @@ TEST_F(CargaEmail, SecoesCelulasETotais)
     EXPECT_TRUE(linhas[5].startsWith(QStringLiteral("1   10/01/2026  Luz  ")));
     EXPECT_EQ(linhas[10], QString());
     EXPECT_EQ(linhas[11], totalPagar);
+}
+
+TEST_F(CargaEmail, AnexoTrazAsMesmasCelulasQueAsListas)
+{
+    // Long, accented, empty and NULL fields, a date that is not one and an amount that is not
+    // one: each section of the attachment is the table the exporter writes from its list.
+    livro();
+    m.lancamento(QStringLiteral("pagar"), QStringLiteral("31/12/2026"), QStringLiteral("Concluído"),
+                 QStringLiteral("R$ 7,5"), QStringLiteral("Manutenção do escritório e das máquinas de café"));
+    m.lancamento(QStringLiteral("receber"), QStringLiteral("2026/02/30"), QStringLiteral("Pendente"),
+                 QStringLiteral("não"), QString());
+    m.banco->Execute(QStringLiteral("UPDATE receber SET documento = NULL, moeda = NULL, cliente = '' WHERE \"código\" = 3"));
+    m.banco->Execute(QStringLiteral("UPDATE bancario SET informacoes = NULL, valor = NULL WHERE \"código\" = 2"));
+    frmviaemail *j = janela();
+    const QString texto = relatorio(j);
+    EXPECT_EQ(j->lstreceber->linha(2).textos,
+              (QStringList{QStringLiteral("3"), QStringLiteral("2026/02/30"), QString(), QString(), QString(),
+                           QStringLiteral("2026/02/30"), QStringLiteral(" não"), QStringLiteral("Pendente"),
+                           QStringLiteral("Caixa")}));
+    EXPECT_EQ(j->lstpagar->linha(4).texto(6), QStringLiteral("R$ 7,50"));
+    EXPECT_EQ(j->lstmovimento->linha(1).texto(5), QStringLiteral("R$ "));
+    const QString arquivo = QDir(QFileInfo(frmviaemail::caminhoAnexo()).path()).filePath(QStringLiteral("lista.txt"));
+    for (const ListaView *lista : {j->lstpagar, j->lstreceber, j->lstmovimento}) {
+        {
+            EscritorTexto saida(arquivo);
+            ASSERT_TRUE(saida.abrir());
+            c_relatorios exportador;
+            EXPECT_TRUE(exportador.Exportar_listaparaTXT(arquivo, *lista, true, saida));
+            ASSERT_TRUE(saida.concluir());
+        }
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString tabela = deCp1252(f.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("-\r\n") + tabela + QStringLiteral("\r\n"))) << lista->objectName().toStdString();
+    }
 }
 
 TEST_F(CargaEmail, SomenteRecebimentosNenhumaTabelaESomas)
