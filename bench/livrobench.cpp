@@ -35,6 +35,7 @@ std::shared_ptr<Conexao> LivroBench::abrirBanco() const
 void LivroBench::abrirComoOPrograma()
 {
     ConectarBD(ctx);
+    aberto = true;
     for (const QString &tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s}) {
         Leitor leitor(ctx.estado->conexao, u"SELECT * FROM "_s + tabela);
         qint64 bytes = 0;
@@ -51,7 +52,9 @@ LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes
     l.usar();
     // FINVORA_BENCH_FRIO leaves the file closed: the first run of a window then reads it as the
     // first window after the start would (run with one iteration to time just that).
-    if (!qEnvironmentVariableIsSet("FINVORA_BENCH_FRIO") && (!l.ctx.estado->conexao || !l.ctx.estado->conexao->aberta()))
+    // A preparation may have opened the file itself: the tables are read once all the same.
+    const bool aberto = l.aberto && l.ctx.estado->conexao && l.ctx.estado->conexao->aberta();
+    if (!qEnvironmentVariableIsSet("FINVORA_BENCH_FRIO") && !aberto)
         l.abrirComoOPrograma();
     return l;
 }

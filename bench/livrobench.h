@@ -35,6 +35,7 @@ struct LivroBench
     /// as a running program has them: its start filled the lists, the user saw each tab. Every
     /// window then works as in the program, on the pages those reads left in the page cache.
     void abrirComoOPrograma();
+    bool aberto = false;  // abrirComoOPrograma has run
 
     QTemporaryDir pasta;
     ConfiguracoesQSettings config;
