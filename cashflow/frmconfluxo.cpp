@@ -21,6 +21,7 @@
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "foundation/frmcarregando.h"
+#include "foundation/linharecordset.h"
 #include "foundation/preparojanela.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
@@ -124,22 +125,8 @@ bool percorrer(Parte &p, Progresso &progresso, const QPointer<frmfluxo> &janela)
         progresso.definir(++i);
         if (!janela || janela->isHidden())
             return false;
-        // Stored text is read on its bytes; a field of another kind takes the road of the texts.
-        std::optional<QByteArrayView> b[10];
-        bool texto = true;
-        for (int k = 0; k < 10 && texto; ++k) {
-            b[k] = rs.utf8Na(k);
-            texto = b[k].has_value();
-        }
-        if (texto) {
-            const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
-            p.linhas.push_back(LinhaLista{linhaLancamento(c, BrancosLinha::SubItens, p.totais, &repetidos), {}, {}});
-            continue;
-        }
-        const CamposLinha c{rs.textoNa(0), rs.textoNa(1), rs.textoNa(2), rs.textoNa(3), rs.textoNa(4),
-                            rs.textoNa(5), rs.textoNa(6), rs.textoNa(7), rs.textoNa(8), rs.textoNa(9)};
-        p.totais.adicionar(c.estatus, valorAoCentavo(c.valor), RegraEstatus::Exata);
-        p.linhas.push_back(LinhaLista{linhaLancamento(c, BrancosLinha::SubItens), {}, {}});
+        p.linhas.push_back(
+            LinhaLista{linhaLancamentoDoRecordset(rs, BrancosLinha::SubItens, p.totais, &repetidos), {}, {}});
     }
     rs.Close();
     return janela && !janela->isHidden();

@@ -2,6 +2,7 @@
 
 #include "core/textobytes.h"
 #include "foundation/frmcarregando.h"
+#include "foundation/linharecordset.h"
 #include "platform/bd.h"
 
 namespace finvora {
@@ -12,18 +13,6 @@ QString colunasLinhaLancamento(const PerfilLado &perfil)
         + QStringLiteral(", vencimento, moeda, valor, estatus, origem, informacoes");
 }
 
-namespace {
-
-// A field as the report shows it: null stays null, stored text is taken from its bytes.
-QString campo(const Recordset &rs, int i)
-{
-    if (const auto bytes = rs.utf8Na(i))
-        return bytes->isNull() ? QString() : QString::fromUtf8(*bytes);
-    const QVariant v = rs.campoNa(i);
-    return v.isNull() ? QString() : v.toString();
-}
-
-} // namespace
 
 LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progresso *progresso, int colunaChave)
 {
@@ -42,23 +31,8 @@ LinhasRelatorio lerLinhasRelatorio(Recordset &rs, BrancosLinha brancos, Progress
         if (progresso)
             progresso->definir(i);
         if (colunaChave >= 0)
-            r.chaves.push_back(campo(rs, colunaChave));
-        // Stored text is read on its bytes; a field of another kind takes the general road.
-        std::optional<QByteArrayView> b[10];
-        bool texto = true;
-        for (int k = 0; k < 10 && texto; ++k) {
-            b[k] = rs.utf8Na(k);
-            texto = b[k].has_value();
-        }
-        if (texto) {
-            const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
-            r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos, r.totais, &repetidos), {}, {}});
-            continue;
-        }
-        CamposLinha c{campo(rs, 0), campo(rs, 1), campo(rs, 2), campo(rs, 3), campo(rs, 4),
-                      campo(rs, 5), campo(rs, 6), campo(rs, 7), campo(rs, 8), campo(rs, 9)};
-        r.totais.adicionar(c.estatus, c.valor, RegraEstatus::Exata);
-        r.linhas.push_back(LinhaLista{linhaLancamento(c, brancos), {}, {}});
+            r.chaves.push_back(rs.textoNa(colunaChave));
+        r.linhas.push_back(LinhaLista{linhaLancamentoDoRecordset(rs, brancos, r.totais, &repetidos), {}, {}});
     }
     return r;
 }
