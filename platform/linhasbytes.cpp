@@ -1,6 +1,8 @@
 #include "platform/linhasbytes.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 
 namespace finvora {
 
@@ -12,17 +14,31 @@ LinhasBytes::LinhasBytes(int numCampos, Fazer fazer, Tamanhos tamanhos, Chave ch
 
 void LinhasBytes::acrescentar(const QByteArrayView *campos)
 {
-    m_inicios.push_back(qint64(m_bytes.size()));
+    size_t total = 0;
+    for (int i = 0; i < m_numCampos; ++i)
+        total += size_t(campos[i].size());
+    if (m_blocos.empty() || m_usado + total > m_capacidade) {
+        constexpr size_t Bloco = 1 << 20;
+        m_capacidade = std::max(Bloco, total);
+        m_blocos.push_back(std::make_unique_for_overwrite<char[]>(m_capacidade));
+        m_usado = 0;
+    }
+    m_inicios.push_back(Inicio{quint32(m_blocos.size() - 1), quint32(m_usado)});
+    char *destino = m_blocos.back().get() + m_usado;
     for (int i = 0; i < m_numCampos; ++i) {
         const QByteArrayView v = campos[i];
         m_tamanhos.push_back(v.isNull() ? -1 : qint32(v.size()));
-        m_bytes.insert(m_bytes.end(), v.begin(), v.end());
+        if (!v.isEmpty())
+            std::memcpy(destino, v.data(), size_t(v.size()));
+        destino += v.size();
     }
+    m_usado += total;
 }
 
 void LinhasBytes::campos(int i, QByteArrayView *campos) const
 {
-    qint64 inicio = m_inicios[size_t(i)];
+    const Inicio inicio = m_inicios[size_t(i)];
+    const char *origem = m_blocos[inicio.bloco].get() + inicio.posicao;
     const qint32 *tamanhos = m_tamanhos.data() + size_t(i) * size_t(m_numCampos);
     for (int c = 0; c < m_numCampos; ++c) {
         const qint32 t = tamanhos[c];
@@ -30,8 +46,8 @@ void LinhasBytes::campos(int i, QByteArrayView *campos) const
             campos[c] = QByteArrayView();
             continue;
         }
-        campos[c] = t ? QByteArrayView(m_bytes.data() + inicio, t) : QByteArrayView("", 0);
-        inicio += t;
+        campos[c] = t ? QByteArrayView(origem, t) : QByteArrayView("", 0);
+        origem += t;
     }
 }
 
@@ -45,7 +61,6 @@ void LinhasBytes::ordenar(std::vector<qint32> ordem)
     m_ordem = std::move(ordem);
     m_ordenada = true;
     m_linhaFeita = -1;
-    m_bytes.shrink_to_fit();
     m_inicios.shrink_to_fit();
     m_tamanhos.shrink_to_fit();
 }

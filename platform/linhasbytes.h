@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArrayView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/listaview.h"
@@ -47,8 +48,17 @@ private:
     Fazer m_fazer;
     Tamanhos m_tamanhosTextos;
     Chave m_chave;
-    std::vector<char> m_bytes;
-    std::vector<qint64> m_inicios;   // where each stored row's fields start in m_bytes
+    // The bytes lie in blocks that are never moved or copied as rows are appended; a row's
+    // fields lie together in one block.
+    struct Inicio
+    {
+        quint32 bloco;
+        quint32 posicao;
+    };
+    std::vector<std::unique_ptr<char[]>> m_blocos;
+    size_t m_usado = 0;       // bytes used in the last block
+    size_t m_capacidade = 0;  // size of the last block
+    std::vector<Inicio> m_inicios;   // where each stored row's fields start
     std::vector<qint32> m_tamanhos;  // each field's size, row after row; -1 for NULL
     std::vector<qint32> m_ordem;  // while not m_ordenada, the stored order
     bool m_ordenada = false;

@@ -345,6 +345,30 @@ TEST(LinhasBytes, CelulasSaoAsDaLinhaFeitaNaOrdemDada)
     EXPECT_GE(l.columnWidth(1), QFontMetrics(l.font()).horizontalAdvance(u"Conceição!"_s));
 }
 
+// Rows fill blocks of memory that are never moved: rows in many blocks, and a field larger than a
+// block, read back whole.
+TEST(LinhasBytes, LinhasEmMuitosBlocosECampoMaiorQueUmBloco)
+{
+    LinhasBytes fonte(2, [](const QByteArrayView *c) { return LinhaLista{{QString::fromLatin1(c[0])}, {}, {}}; });
+    const QByteArray grande(3 << 20, 'g');
+    std::vector<QByteArray> guardados;
+    for (int i = 0; i < 30000; ++i) {
+        guardados.push_back(QByteArray::number(i).repeated(8));
+        const QByteArrayView campos[2] = {guardados.back(), i == 15000 ? QByteArrayView(grande) : QByteArrayView()};
+        fonte.acrescentar(campos);
+    }
+    QByteArrayView campos[2];
+    for (int i : {0, 14999, 15000, 15001, 29999}) {
+        fonte.campos(i, campos);
+        EXPECT_EQ(campos[0], guardados[size_t(i)]) << i;
+        EXPECT_EQ(campos[1].size(), i == 15000 ? grande.size() : 0) << i;
+        EXPECT_EQ(campos[1].isNull(), i != 15000) << i;
+    }
+    fonte.campos(15000, campos);
+    EXPECT_EQ(campos[1], grande);
+    EXPECT_EQ(fonte.texto(29999, 0), QString::fromLatin1(guardados.back()));
+}
+
 // A long list lets its old rows go off the window's thread; the rows that replace them, and texts
 // the old rows shared with them, read on.
 TEST(ListaView, LinhasLongasSubstituidasLeemAsNovas)
