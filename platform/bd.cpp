@@ -361,9 +361,10 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         Comando j;
         preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
         while (passo(db, j.st)) {}
-        // The lists read their tables once, in stored order, and the filter boxes seek in small
-        // indexes: a page cache of 8 MiB (taken only as pages are read) serves them, and a large
-        // ORDER BY that outgrows it sorts through a temporary file.
+        // The lists and reports read whole tables again and again through the shared handle
+        // (see compartilhar): a page cache of up to 64 MiB, taken only as pages are read, keeps
+        // a large book's pages decrypted for them; a large ORDER BY that outgrows it sorts
+        // through a temporary file.
         Comando cache;
         preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
         while (passo(db, cache.st)) {}
