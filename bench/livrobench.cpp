@@ -1,6 +1,7 @@
 #include "livrobench.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "core/dinheiro.h"
 #include "foundation/conectarbd.h"
 #include "platform/bd.h"
+#include "platform/leituraempartes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,14 +38,25 @@ void LivroBench::abrirComoOPrograma()
 {
     ConectarBD(ctx);
     aberto = true;
-    for (const QString &tabela : {u"pagar"_s, u"receber"_s, u"bancario"_s}) {
-        Leitor leitor(ctx.estado->conexao, u"SELECT * FROM "_s + tabela);
-        qint64 bytes = 0;
+    std::atomic<qint64> bytes = 0;
+    const auto ler = [&bytes](Leitor &leitor, int) {
+        qint64 n = 0;
         while (leitor.proxima())
             for (int i = 0; i < leitor.numColunas(); ++i)
-                bytes += leitor.utf8(i).size();
-        benchmark::DoNotOptimize(bytes);
+                n += leitor.utf8(i).size();
+        bytes += n;
+    };
+    // The entry lists read their tables in parts, all but the first on connections of their own:
+    // the shared connection keeps few of their pages. The accounts tab reads through it.
+    for (const QString &tabela : {u"pagar"_s, u"receber"_s}) {
+        const QString sql = u"SELECT * FROM "_s + tabela;
+        LeituraEmPartes(ctx.estado->conexao, ChaveBanco::doPrograma(), tabela, sql,
+                        sql + u" WHERE rowid >= ? AND rowid <= ?"_s, {})
+            .ler(ler);
     }
+    Leitor bancario(ctx.estado->conexao, u"SELECT * FROM bancario"_s);
+    ler(bancario, 0);
+    benchmark::DoNotOptimize(bytes.load());
 }
 
 LivroBench &livroGuardado(const std::string &nome, const gerador::Opcoes &opcoes, const LivroBench::Preparo &preparar)

@@ -33,7 +33,8 @@ struct LivroBench
     std::shared_ptr<Conexao> abrirBanco() const;
     /// Opens the shared connection and reads the payables, receivables and bank movements once,
     /// as a running program has them: its start filled the lists, the user saw each tab. Every
-    /// window then works as in the program, on the pages those reads left in the page cache.
+    /// window then works as in the program, on the pages those reads left in the shared
+    /// connection's page cache (few of the entry tables', which are read in parts).
     void abrirComoOPrograma();
     bool aberto = false;  // abrirComoOPrograma has run
 

@@ -14,7 +14,17 @@ void frmprincipal::CarregarConfigSoft()
 {
     if (opcoes::Iniciar.ler(m_ctx.config) == u"1"_s)
         mnuiniciar->setChecked(true);  // any other value leaves the mark as it is
+    aplicarFonteListas();
+    const QColor cor1 = corDeTexto(opcoes::CorFundo1.ler(m_ctx.config));
+    const QColor cor2 = corDeTexto(opcoes::CorFundo2.ler(m_ctx.config));
+    // Lets a pending resize or click run first, so the stripes follow the new row height.
+    QCoreApplication::processEvents();
+    for (ListaView *l : {lstpagar, lstreceber, lstcaixabanco})
+        PintarListras(*l, cor1, cor2);
+}
 
+void frmprincipal::aplicarFonteListas()
+{
     // A size that is not a positive number or an empty font name keeps what the lists have;
     // a font the system lacks is replaced by the nearest one it has.
     const int tamanho = valorNumerico(opcoes::TamanhoFonte.ler(m_ctx.config));
@@ -29,12 +39,6 @@ void frmprincipal::CarregarConfigSoft()
         l->setFont(fonte);
         l->definirCorTexto(cor);
     }
-    const QColor cor1 = corDeTexto(opcoes::CorFundo1.ler(m_ctx.config));
-    const QColor cor2 = corDeTexto(opcoes::CorFundo2.ler(m_ctx.config));
-    // Lets a pending resize or click run first, so the stripes follow the new row height.
-    QCoreApplication::processEvents();
-    for (ListaView *l : {lstpagar, lstreceber, lstcaixabanco})
-        PintarListras(*l, cor1, cor2);
 }
 
 void frmprincipal::PintarListras(ListaView &lista, const QColor &cor1, const QColor &cor2)

@@ -10,6 +10,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "foundation/janelaprincipal.h"
 #include "mainwindow/perfilprincipal.h"
 #include "platform/bd.h"
+#include "platform/leituraempartes.h"
 #include "platform/linhasbytes.h"
 #include "platform/listaview.h"
 
@@ -113,28 +115,62 @@ struct ChaveCurta
     }
 };
 
-/// The stored rows in the order of the keys.
-std::vector<qint32> ordemDasChaves(const std::vector<ChaveOrdem> &chaves)
+/// The keys in order as short keys (row `i` of `chaves` is `linha` i), when every key is one
+/// (the usual case); nothing otherwise.
+std::optional<std::vector<ChaveCurta>> curtasOrdenadas(const std::vector<ChaveOrdem> &chaves)
 {
-    std::vector<qint32> ordem(chaves.size());
     std::vector<ChaveCurta> curtas;
     curtas.reserve(chaves.size());
     for (size_t i = 0; i < chaves.size(); ++i) {
         const auto k = ChaveCurta::de(chaves[i], qint32(i));
         if (!k)
-            break;
+            return std::nullopt;
         curtas.push_back(*k);
     }
-    if (curtas.size() == chaves.size()) {
-        std::sort(curtas.begin(), curtas.end());
-        for (size_t i = 0; i < curtas.size(); ++i)
-            ordem[i] = curtas[i].linha;
+    std::sort(curtas.begin(), curtas.end());
+    return curtas;
+}
+
+/// The stored rows in the order of the keys.
+std::vector<qint32> ordemDasChaves(const std::vector<ChaveOrdem> &chaves)
+{
+    std::vector<qint32> ordem(chaves.size());
+    if (const auto curtas = curtasOrdenadas(chaves)) {
+        for (size_t i = 0; i < curtas->size(); ++i)
+            ordem[i] = (*curtas)[i].linha;
         return ordem;
     }
     for (size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = qint32(i);
     std::sort(ordem.begin(), ordem.end(),
               [&chaves](qint32 a, qint32 b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+    return ordem;
+}
+
+/// The rows of several parts in the order of their keys, each part's short keys already in
+/// order (`linha` counts from the part's first row): part after part, the rows are numbered
+/// as they are joined.
+std::vector<qint32> intercalar(std::vector<std::vector<ChaveCurta>> &partes)
+{
+    size_t total = 0;
+    qint32 primeira = 0;
+    for (std::vector<ChaveCurta> &p : partes) {
+        for (ChaveCurta &k : p)
+            k.linha += primeira;
+        primeira += qint32(p.size());
+        total += p.size();
+    }
+    std::vector<qint32> ordem;
+    ordem.reserve(total);
+    std::vector<size_t> pos(partes.size(), 0);
+    while (ordem.size() < total) {
+        int menor = -1;
+        for (int p = 0; p < int(partes.size()); ++p)
+            if (pos[size_t(p)] < partes[size_t(p)].size()
+                && (menor < 0 || partes[size_t(p)][pos[size_t(p)]] < partes[size_t(menor)][pos[size_t(menor)]]))
+                menor = p;
+        ordem.push_back(partes[size_t(menor)][pos[size_t(menor)]++].linha);
+    }
     return ordem;
 }
 
@@ -161,6 +197,58 @@ std::unique_ptr<LinhasBytes> linhasLancamento()
     return std::make_unique<LinhasBytes>(NumCampos, fazer, LinhasBytes::Tamanhos(), chave);
 }
 
+/// What one part of a load read: its rows, their keys of order and its totals.
+struct ParteLida
+{
+    std::unique_ptr<LinhasBytes> linhas = linhasLancamento();
+    std::vector<ChaveOrdem> chaves;
+    std::optional<std::vector<ChaveCurta>> curtas;  // the keys in order, when all are short
+    TotaisLista totais;
+};
+
+/// Reads the rows of one part (afresh when it is read again).
+void lerParte(Leitor &l, int campoOrdem, ParteLida &parte)
+{
+    parte = ParteLida();
+    if (!l.proxima())
+        return;
+    int k[NumCampos];
+    for (int i = 0; i < NumCampos; ++i)
+        k[i] = l.indiceColuna(QString::fromLatin1(CamposLancamento[i]));
+    const int colunaOrdem = k[campoOrdem];
+    enum { Valor = 6, Pago = 7, Estatus = 9 };
+    QByteArrayView campos[NumCampos];
+    do {
+        for (int i = 0; i < NumCampos; ++i)
+            campos[i] = l.utf8(k[i]);
+        parte.linhas->acrescentar(campos);
+        const QByteArrayView estatus = campos[Estatus];
+        parte.totais.somar(bytes::lerValor(campos[Valor]), bytes::lerPago(campos[Pago]),
+                           std::string_view(estatus.data(), size_t(estatus.size())) == "Pendente");
+        ChaveOrdem chave;
+        chave.codigo = l.inteiro(k[0]);
+        const QByteArrayView valorOrdem = campos[campoOrdem];
+        if (valorOrdem.isNull()) {
+            chave.classe = 0;
+        } else if (l.ehTexto(colunaOrdem)) {
+            chave.classe = 2;
+            chave.definirBytes(valorOrdem);
+        } else {
+            const QVariant v = l.valor(colunaOrdem);
+            if (v.typeId() == QMetaType::QByteArray) {
+                chave.classe = 3;
+                chave.definirBytes(v.toByteArray());
+            } else {
+                chave.classe = 1;
+                chave.numero = v.toDouble();
+            }
+        }
+        parte.chaves.push_back(std::move(chave));
+    } while (l.proxima());
+    // Each part puts its own rows in order where it read them; the parts are then interleaved.
+    parte.curtas = curtasOrdenadas(parte.chaves);
+}
+
 } // namespace
 
 int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaView &listaAlvo, QLabel &rotuloAlvo)
@@ -178,55 +266,46 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     ConectarBD(ctx);
     (pagar ? estado.rspagar : estado.rsreceber) = std::make_shared<Recordset>();
 
-    // The rows come in stored order and are kept as their fields' bytes; the list makes the
-    // cells it shows. They are put in the order of the statement's ORDER BY after.
-    auto linhas = linhasLancamento();
-    std::vector<ChaveOrdem> chaves;
-    TotaisLista totais;
+    // The rows come in stored order, a large table in parts read side by side, and are kept
+    // as their fields' bytes; the list makes the cells it shows. They are put in the order of
+    // the statement's ORDER BY after.
+    std::vector<ParteLida> partes;
     try {
-        Leitor l(estado.conexao, consulta.semOrdem, consulta.valores);
+        LeituraEmPartes leitura(estado.conexao, ChaveBanco::doPrograma(), consulta.tabela, consulta.semOrdem,
+                                consulta.semOrdemFaixa, consulta.valores);
+        partes.resize(size_t(leitura.partes()));
         // Nothing yields while the statement runs: a read left open would hold off the writes
         // of whatever the user does meanwhile.
-        if (l.proxima()) {
-            int k[NumCampos];
-            for (int i = 0; i < NumCampos; ++i)
-                k[i] = l.indiceColuna(QString::fromLatin1(CamposLancamento[i]));
-            const int colunaOrdem = k[consulta.campoOrdem];
-            enum { Valor = 6, Pago = 7, Estatus = 9 };
-            QByteArrayView campos[NumCampos];
-            do {
-                for (int i = 0; i < NumCampos; ++i)
-                    campos[i] = l.utf8(k[i]);
-                linhas->acrescentar(campos);
-                const QByteArrayView estatus = campos[Estatus];
-                totais.somar(bytes::lerValor(campos[Valor]), bytes::lerPago(campos[Pago]),
-                             std::string_view(estatus.data(), size_t(estatus.size())) == "Pendente");
-                ChaveOrdem chave;
-                chave.codigo = l.inteiro(k[0]);
-                const QByteArrayView valorOrdem = campos[consulta.campoOrdem];
-                if (valorOrdem.isNull()) {
-                    chave.classe = 0;
-                } else if (l.ehTexto(colunaOrdem)) {
-                    chave.classe = 2;
-                    chave.definirBytes(valorOrdem);
-                } else {
-                    const QVariant v = l.valor(colunaOrdem);
-                    if (v.typeId() == QMetaType::QByteArray) {
-                        chave.classe = 3;
-                        chave.definirBytes(v.toByteArray());
-                    } else {
-                        chave.classe = 1;
-                        chave.numero = v.toDouble();
-                    }
-                }
-                chaves.push_back(std::move(chave));
-            } while (l.proxima());
-        }
+        leitura.ler([&](Leitor &l, int p) { lerParte(l, consulta.campoOrdem, partes[size_t(p)]); });
     } catch (const ErroBD &) {
         // The list stays empty and says so in its label; the loader reports nothing.
-        linhas = linhasLancamento();
-        chaves.clear();
-        totais = TotaisLista();
+        partes.clear();
+    }
+    auto linhas = linhasLancamento();
+    std::vector<qint32> ordem;
+    TotaisLista totais;
+    if (!partes.empty()) {
+        size_t lidas = 0;
+        bool curtas = true;
+        for (const ParteLida &p : partes) {
+            lidas += p.chaves.size();
+            curtas = curtas && p.curtas;
+        }
+        linhas->reservar(int(lidas));
+        std::vector<ChaveOrdem> chaves;
+        std::vector<std::vector<ChaveCurta>> ordenadas;
+        if (!curtas)
+            chaves.reserve(lidas);
+        for (ParteLida &p : partes) {
+            linhas->juntar(std::move(*p.linhas));
+            if (curtas)
+                ordenadas.push_back(std::move(*p.curtas));
+            else
+                std::move(p.chaves.begin(), p.chaves.end(), std::back_inserter(chaves));
+            totais.juntar(p.totais);
+        }
+        std::vector<ParteLida>().swap(partes);
+        ordem = curtas ? intercalar(ordenadas) : ordemDasChaves(chaves);
     }
     (pagar ? estado.rspagar : estado.rsreceber)->Close();
 
@@ -241,8 +320,6 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     if (!lista)
         return 0;  // the window was closed while the load yielded
 
-    std::vector<qint32> ordem = ordemDasChaves(chaves);
-    std::vector<ChaveOrdem>().swap(chaves);
     linhas->ordenar(std::move(ordem));
 
     progresso.definir(total);

@@ -143,7 +143,9 @@ ConsultaLista montarConsulta(Lado lado, const FiltrosLista &f, const QDate &hoje
     // bytewise spares the text collation a call for every comparison of a large sort.
     const QString semOrdem = sql;
     sql += u" ORDER BY "_s + coluna + u" COLLATE BINARY ASC, \"código\" ASC"_s;
-    return {sql, valores, semOrdem, coluna == u"data"_s ? 1 : 5};
+    const QString semOrdemFaixa = semOrdem + (condicoes.isEmpty() ? u" WHERE "_s : u" AND "_s)
+                                  + u"\"código\" >= ? AND \"código\" <= ?"_s;
+    return {sql, valores, semOrdem, coluna == u"data"_s ? 1 : 5, p.tabelaTexto(), semOrdemFaixa};
 }
 
 void TotaisLista::somar(const QString &valor, const QString &pagoTexto, const QString &estatus)
@@ -162,6 +164,14 @@ void TotaisLista::somar(std::optional<Dinheiro> v, std::optional<Dinheiro> pg, b
     } else if (pg) {
         pago += pg->arredondado();
     }
+}
+
+void TotaisLista::juntar(const TotaisLista &outra)
+{
+    linhas += outra.linhas;
+    total += outra.total;
+    pago += outra.pago;
+    pendente += outra.pendente;
 }
 
 QString textoTotais(Lado lado, const TotaisLista *t)

@@ -59,6 +59,10 @@ struct ConsultaLista
     /// the field CamposLancamento[campoOrdem] as BINARY orders them, then by código.
     QString semOrdem;
     int campoOrdem = 1;
+    /// The table read, and `semOrdem` restricted to a range of its "código": the first and last
+    /// código of the range are bound after `valores` (a large table is read in parts by it).
+    QString tabela;
+    QString semOrdemFaixa;
 };
 
 /// The columns read for a list row, in the order the loader reads them.
@@ -86,6 +90,8 @@ struct TotaisLista
     /// The same with the amounts already read (nothing for an amount that is not one) and
     /// whether the status is exactly "Pendente".
     void somar(std::optional<Dinheiro> valor, std::optional<Dinheiro> pago, bool estaPendente);
+    /// Adds the rows another part of the same load counted.
+    void juntar(const TotaisLista &outra);
 };
 
 /// The totals label after a load that returned rows, or (with no totals) after an empty one.

@@ -365,6 +365,8 @@ void frmprincipal::Form_Load()
     lerLoginInicia(false);
 
     if (opcoes::ExibirPrincipal.ler(m_ctx.config) == u"1"_s) {
+        // The lists take their font while empty: set on a long list, it lays every row out again.
+        aplicarFonteListas();
         CarregarContasPagar();
         dadospagar();
         // The receivables tab is not in sight: its list is read when the tab is first shown.

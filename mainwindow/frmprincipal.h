@@ -38,6 +38,8 @@ public:
     // The window's public methods, in the order other windows know them.
     void VerificarDica();
     void CarregarConfigSoft();
+    /// The font and text colour of the options on the three lists.
+    void aplicarFonteListas();
     void CarregarDados() override;
     void salvartudopagar();
     void salvartudoreceber();

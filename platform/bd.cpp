@@ -320,7 +320,19 @@ std::shared_ptr<Conexao> Conexao::abrirArquivo(const QString &caminho, const Cha
     return c;
 }
 
+std::shared_ptr<Conexao> Conexao::abrirSemEspera(const QString &caminho, const ChaveBanco &chave)
+{
+    auto c = criar();
+    c->abrir(caminho, chave, false, 0);
+    return c;
+}
+
 void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarArquivo)
+{
+    abrir(caminho, chave, criarArquivo, 5000);
+}
+
+void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarArquivo, int espera)
 {
     Close();
     if (!chave.valida())
@@ -350,7 +362,7 @@ void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarAr
         rc = sqlite3_key(db, k.constData(), int(k.size()));
         if (rc != SQLITE_OK)
             throw ErroBD(QStringLiteral("Não foi possível aplicar a senha do banco de dados."), rc);
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, espera);
         if (registrarRegrasTexto(db) != SQLITE_OK)
             falhar(db, sqlite3_errcode(db));
         // A wrong key opens without complaint; the first read tells.

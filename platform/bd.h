@@ -72,6 +72,9 @@ public:
     static std::shared_ptr<Conexao> criar();
     /// A new connection opened on an existing file (throws ErroBD).
     static std::shared_ptr<Conexao> abrirArquivo(const QString &caminho, const ChaveBanco &chave);
+    /// The same for a reader that must not wait: when another connection is writing the file,
+    /// it fails at once (ErroBD, SQLITE_BUSY) instead of waiting for the write to end.
+    static std::shared_ptr<Conexao> abrirSemEspera(const QString &caminho, const ChaveBanco &chave);
 
     /// Opens an existing file with the key and checks the key by reading it; throws ErroBD
     /// (file missing, unreachable, wrong key, damaged). `criar` makes the file when missing.
@@ -114,6 +117,7 @@ public:
 
 private:
     struct Motor;
+    void abrir(const QString &caminho, const ChaveBanco &chave, bool criar, int espera);
     void exigirAberta() const;
     void adotar(std::shared_ptr<Motor> motor);
     std::shared_ptr<Motor> m_motor;

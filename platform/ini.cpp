@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -10,17 +11,15 @@ namespace finvora::Ini {
 
 namespace {
 
-QStringList linhasDe(const QString &arquivo, bool *existe = nullptr)
+QStringList linhasDe(const QString &arquivo, QByteArray *bytes = nullptr)
 {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (existe)
-            *existe = false;
+    if (!f.open(QIODevice::ReadOnly))
         return {};
-    }
-    if (existe)
-        *existe = true;
-    QString texto = deCp1252(f.readAll());
+    const QByteArray lidos = f.readAll();
+    if (bytes)
+        *bytes = lidos;
+    QString texto = deCp1252(lidos);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
@@ -74,7 +73,8 @@ QString ler(const QString &arquivo, const QString &secao, const QString &chave, 
 
 bool gravar(const QString &arquivo, const QString &secao, const QString &chave, const QString &valor)
 {
-    QStringList linhas = linhasDe(arquivo);
+    QByteArray antes;
+    QStringList linhas = linhasDe(arquivo, &antes);
     const QString novaLinha = chave + QLatin1Char('=') + valor;
     qsizetype inicioSecao = -1, fimSecao = -1;  // fimSecao: one past the section's last key line
     bool gravado = false;
@@ -103,12 +103,16 @@ bool gravar(const QString &arquivo, const QString &secao, const QString &chave, 
             linhas << QLatin1Char('[') + secao + QLatin1Char(']') << novaLinha;
         }
     }
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString &l : linhas)
         bytes += paraCp1252(l) + "\r\n";
+    // A value written again as it stands leaves the file alone: the windows save their column
+    // layouts key by key every time they are shown, and each write waits for the disk.
+    if (bytes == antes && QFileInfo(arquivo).isWritable())
+        return true;
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
     f.write(bytes);
     return f.commit();
 }

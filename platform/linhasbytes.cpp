@@ -35,6 +35,37 @@ void LinhasBytes::acrescentar(const QByteArrayView *campos)
     m_usado += total;
 }
 
+void LinhasBytes::juntar(LinhasBytes &&outra)
+{
+    Q_ASSERT(outra.m_numCampos == m_numCampos && !m_ordenada && !outra.m_ordenada);
+    if (outra.m_inicios.empty())
+        return;
+    // The rows after these lie in the other's blocks: the last block here keeps only what it uses.
+    if (!m_blocos.empty() && m_usado < m_capacidade) {
+        auto justo = std::make_unique_for_overwrite<char[]>(std::max<size_t>(m_usado, 1));
+        std::memcpy(justo.get(), m_blocos.back().get(), m_usado);
+        m_blocos.back() = std::move(justo);
+    }
+    const auto primeiroBloco = quint32(m_blocos.size());
+    for (const Inicio i : outra.m_inicios)
+        m_inicios.push_back(Inicio{i.bloco + primeiroBloco, i.posicao});
+    m_tamanhos.insert(m_tamanhos.end(), outra.m_tamanhos.begin(), outra.m_tamanhos.end());
+    for (auto &b : outra.m_blocos)
+        m_blocos.push_back(std::move(b));
+    m_usado = outra.m_usado;
+    m_capacidade = outra.m_capacidade;
+    outra.m_blocos.clear();
+    outra.m_inicios.clear();
+    outra.m_tamanhos.clear();
+    outra.m_usado = outra.m_capacidade = 0;
+}
+
+void LinhasBytes::reservar(int linhas)
+{
+    m_inicios.reserve(size_t(linhas));
+    m_tamanhos.reserve(size_t(linhas) * size_t(m_numCampos));
+}
+
 void LinhasBytes::campos(int i, QByteArrayView *campos) const
 {
     const Inicio inicio = m_inicios[size_t(i)];

@@ -28,6 +28,11 @@ public:
 
     /// Appends a row from its fields (`numCampos` of them); it shows after those before it.
     void acrescentar(const QByteArrayView *campos);
+    /// Appends the rows of `outra` (made for the same fields, not yet ordered) after these,
+    /// taking its bytes as they lie; `outra` is left empty.
+    void juntar(LinhasBytes &&outra);
+    /// Makes room for this many rows in all, before they are appended or joined.
+    void reservar(int linhas);
     int lidas() const { return int(m_inicios.size()); }
     /// The fields of stored row `i` (in the order rows were appended), in `campos`.
     void campos(int i, QByteArrayView *campos) const;

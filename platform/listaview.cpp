@@ -786,6 +786,8 @@ void ListaView::marcarCabecalho(int coluna, Qt::SortOrder direcao)
 
 void ListaView::definirListras(const QColor &cor1, const QColor &cor2)
 {
+    if (m_listras && m_cor1 == cor1 && m_cor2 == cor2)
+        return;  // already painted so: a repaint of a long list would only cost
     m_listras = true;
     m_cor1 = cor1;
     m_cor2 = cor2;

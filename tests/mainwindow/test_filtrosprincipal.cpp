@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "bancoteste.h"
 #include "principalteste.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/frmprincipal.h"
 #include "mainwindow/perfilprincipal.h"
 #include "platform/bd.h"
+#include "platform/leituraempartes.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
 
@@ -170,7 +172,13 @@ TEST(CargaDaLista, LinhasNaOrdemDaConsultaEmVariosBlocos)
             }
             t.confirmar();
         }
-        for (const QString &base : {u"Data Cadastro"_s, u"Vencimento"_s}) {
+        // In one read, and in parts read side by side and joined.
+        for (const auto &[base, linhasPorParte] :
+             {std::pair{u"Data Cadastro"_s, 1 << 30}, std::pair{u"Vencimento"_s, 1 << 30},
+              std::pair{u"Data Cadastro"_s, 3000}, std::pair{u"Vencimento"_s, 3000}}) {
+            SCOPED_TRACE(linhasPorParte);
+            const auto limites = LeituraEmPartes::definirLimites(linhasPorParte, 4);
+            const auto restaurar = qScopeGuard([&] { LeituraEmPartes::definirLimites(limites.first, limites.second); });
             ListaView lista;
             lista.definirColunas(perfilPrincipal(Lado::Pagar).colunas());
             QLabel rotulo;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/ini.h"
 #include "support/ambiente.h"
@@ -39,6 +41,24 @@ TEST(Ini, GravacaoMantemOrdemECaixaDasChaves)
     EXPECT_EQ(Ini::ler(arq, QStringLiteral("Tamanho"), QStringLiteral("coluna3"), {}), QStringLiteral("Ação"));
     EXPECT_EQ(Ini::ler(arq, QStringLiteral("POSICAO"), QStringLiteral("Coluna2"), QStringLiteral("x")),
               QStringLiteral("x"));
+}
+
+// A value written again as it stands leaves the file untouched; another value rewrites it.
+TEST(Ini, ValorIgualNaoReescreveOArquivo)
+{
+    teste::Ambiente amb;
+    const QString arq = amb.arquivo(QStringLiteral("receber.ini"));
+    ASSERT_TRUE(Ini::gravar(arq, QStringLiteral("TAMANHO"), QStringLiteral("data"), QStringLiteral("1319,811")));
+    const QDateTime antiga = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(arq);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(antiga, QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(Ini::gravar(arq, QStringLiteral("tamanho"), QStringLiteral("data"), QStringLiteral("1319,811")));
+    EXPECT_EQ(QFileInfo(arq).lastModified().toSecsSinceEpoch(), antiga.toSecsSinceEpoch());
+    EXPECT_TRUE(Ini::gravar(arq, QStringLiteral("TAMANHO"), QStringLiteral("data"), QStringLiteral("900")));
+    EXPECT_EQ(conteudo(arq), QByteArray("[TAMANHO]\r\ndata=900\r\n"));
 }
 
 TEST(Ini, PastaInexistenteFalhaSemCriarNada)

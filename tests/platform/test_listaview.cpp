@@ -369,6 +369,38 @@ TEST(LinhasBytes, LinhasEmMuitosBlocosECampoMaiorQueUmBloco)
     EXPECT_EQ(fonte.texto(29999, 0), QString::fromLatin1(guardados.back()));
 }
 
+// Rows read in parts and joined read as if appended one after another, and rows appended after
+// a join follow them.
+TEST(LinhasBytes, PartesJuntadasLeemNaOrdemEmQueForamLidas)
+{
+    const auto fazer = [](const QByteArrayView *c) { return LinhaLista{{QString::fromLatin1(c[0])}, {}, {}}; };
+    std::vector<QByteArray> guardados;
+    std::vector<bool> nulos;
+    const auto acrescentar = [&](LinhasBytes &l, int n) {
+        for (int i = 0; i < n; ++i) {
+            guardados.push_back(QByteArray::number(qsizetype(guardados.size())).repeated(40));
+            nulos.push_back(i % 5 == 0);
+            const QByteArrayView campos[2] = {guardados.back(), nulos.back() ? QByteArrayView() : QByteArrayView("x")};
+            l.acrescentar(campos);
+        }
+    };
+    LinhasBytes todas(2, fazer);
+    for (int n : {30000, 0, 7, 50000}) {  // parts of many blocks, an empty one, a small one
+        LinhasBytes parte(2, fazer);
+        acrescentar(parte, n);
+        todas.juntar(std::move(parte));
+        EXPECT_EQ(parte.lidas(), 0);
+    }
+    acrescentar(todas, 3);
+    ASSERT_EQ(todas.lidas(), int(guardados.size()));
+    QByteArrayView campos[2];
+    for (int i = 0; i < todas.lidas(); ++i) {
+        todas.campos(i, campos);
+        ASSERT_EQ(campos[0], guardados[size_t(i)]) << i;
+        ASSERT_EQ(campos[1].isNull(), nulos[size_t(i)]) << i;
+    }
+}
+
 // A long list lets its old rows go off the window's thread; the rows that replace them, and texts
 // the old rows shared with them, read on.
 TEST(ListaView, LinhasLongasSubstituidasLeemAsNovas)

@@ -1,0 +1,161 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "foundation/conectarbd.h"
+#include "platform/bd.h"
+#include "platform/leituraempartes.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A data file of 6,000 payables, read in parts of at least 1,000 rows, at most four.
+class LeituraEmPartesTeste : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        limites = LeituraEmPartes::definirLimites(1000, 4);
+        caminho = dir.filePath(u"dados.fnvdb"_s);
+        QString erro;
+        ASSERT_TRUE(criarBancoDados(caminho, &erro)) << erro.toStdString();
+        c = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+        Transacao t(*c);
+        for (int i = 0; i < 6000; ++i)
+            c->Execute(u"INSERT INTO pagar (descricao, valor, estatus) VALUES (?, ?, ?)"_s,
+                       {i % 7 ? u"Água"_s : u"Luz"_s, QString::number(i), i % 3 ? u"Pendente"_s : u"Concluído"_s});
+        t.confirmar();
+    }
+    void TearDown() override { LeituraEmPartes::definirLimites(limites.first, limites.second); }
+
+    /// The códigos each part read, part by part.
+    std::vector<std::vector<qint64>> lerPartes(LeituraEmPartes &l, const std::function<void(int)> &durante = {})
+    {
+        std::vector<std::vector<qint64>> partes(size_t(l.partes()));
+        l.ler([&](Leitor &leitor, int p) {
+            std::vector<qint64> &lidos = partes[size_t(p)];
+            lidos.clear();
+            if (durante)
+                durante(p);
+            while (leitor.proxima())
+                lidos.push_back(leitor.inteiro(0));
+        });
+        return partes;
+    }
+    std::vector<qint64> lerInteira(const QString &sql, const Valores &v)
+    {
+        std::vector<qint64> lidos;
+        Leitor leitor(c, sql, v);
+        while (leitor.proxima())
+            lidos.push_back(leitor.inteiro(0));
+        return lidos;
+    }
+    static std::vector<qint64> juntas(const std::vector<std::vector<qint64>> &partes)
+    {
+        std::vector<qint64> todas;
+        for (const auto &p : partes)
+            todas.insert(todas.end(), p.begin(), p.end());
+        return todas;
+    }
+
+    std::pair<int, int> limites;
+    QTemporaryDir dir;
+    QString caminho;
+    std::shared_ptr<Conexao> c;
+};
+
+const QString Sql = u"SELECT \"código\" FROM pagar WHERE estatus = ?"_s;
+const QString SqlFaixa = u"SELECT \"código\" FROM pagar WHERE estatus = ? AND \"código\" >= ? AND \"código\" <= ?"_s;
+
+} // namespace
+
+// A scan of the whole table splits into parts of ascending, disjoint ranges that together read
+// exactly the statement's rows; what may not be split reads whole, as the statement stands.
+TEST_F(LeituraEmPartesTeste, PartesLeemAsLinhasDaConsultaOuElaFicaInteira)
+{
+    const Valores v{u"pendente"_s};  // compared under the column's rule: letter case ignored
+    const std::vector<qint64> esperadas = lerInteira(Sql, v);
+    ASSERT_EQ(esperadas.size(), 4000u);
+    {
+        LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, v);
+        ASSERT_GE(l.partes(), 2);
+        const auto partes = lerPartes(l);
+        for (const auto &p : partes)
+            EXPECT_FALSE(p.empty());
+        EXPECT_EQ(juntas(partes), esperadas);
+        EXPECT_FALSE(c->emTransacao());
+    }
+    struct Caso
+    {
+        const char *nome;
+        QString sql, sqlFaixa;
+        Valores valores;
+        std::function<void()> antes;
+    };
+    const Caso inteiras[] = {
+        {"pelo índice", u"SELECT \"código\" FROM pagar WHERE descricao = ?"_s,
+         u"SELECT \"código\" FROM pagar WHERE descricao = ? AND \"código\" >= ? AND \"código\" <= ?"_s, {u"luz"_s}, {}},
+        {"tabela pequena", Sql, SqlFaixa, v, [&] { c->Execute(u"DELETE FROM pagar WHERE \"código\" > 1500"_s); }},
+    };
+    for (const Caso &caso : inteiras) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.antes)
+            caso.antes();
+        LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, caso.sql, caso.sqlFaixa, caso.valores);
+        EXPECT_EQ(l.partes(), 1);
+        const auto partes = lerPartes(l);
+        EXPECT_EQ(juntas(partes), lerInteira(caso.sql, caso.valores));
+    }
+}
+
+// Inside a transaction the rows it wrote and has not committed are read too: the read stays on
+// that connection, in one part.
+TEST_F(LeituraEmPartesTeste, DentroDeUmaTransacaoLeOQueElaGravou)
+{
+    c->BeginTrans();
+    c->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Nova', 'Pendente')"_s);
+    const qint64 nova = c->ultimoRowid();
+    LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
+    EXPECT_EQ(l.partes(), 1);
+    const auto lidas = juntas(lerPartes(l));
+    EXPECT_EQ(lidas.size(), 4001u);
+    EXPECT_EQ(lidas.back(), nova);
+    c->RollbackTrans();
+}
+
+// No write lands between the parts: the file stays locked for writing until the last part is
+// read, and is free again after.
+TEST_F(LeituraEmPartesTeste, NenhumaGravacaoEntreAsPartes)
+{
+    auto outra = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+    outra->definirEspera(0);
+    LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
+    ASSERT_GE(l.partes(), 2);
+    int recusadas = 0;
+    lerPartes(l, [&](int p) {
+        if (p != 0)
+            return;  // part 0 is read on the calling thread, while the others run
+        try {
+            outra->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Entre', 'Pendente')"_s);
+        } catch (const ErroBD &e) {
+            EXPECT_EQ(e.codigo() & 0xff, 5 /* SQLITE_BUSY */);
+            ++recusadas;
+        }
+    });
+    EXPECT_EQ(recusadas, 1);
+    EXPECT_EQ(outra->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Depois', 'Pendente')"_s), 1);
+}
+
+// A part whose own connection cannot be had (here the file was moved away under its path) is
+// read on the connection given: nothing is missing.
+TEST_F(LeituraEmPartesTeste, ParteSemConexaoPropriaLidaNaConexaoDada)
+{
+    const std::vector<qint64> esperadas = lerInteira(Sql, {u"Pendente"_s});
+    LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
+    ASSERT_GE(l.partes(), 2);
+    ASSERT_TRUE(QFile::rename(caminho, caminho + u".movido"_s));
+    EXPECT_EQ(juntas(lerPartes(l)), esperadas);
+}
