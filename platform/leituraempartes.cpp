@@ -17,7 +17,18 @@ std::atomic<int> linhasPorParte{8192};
 // contend for its shared state.
 std::atomic<int> maxPartes{8};
 
+LeituraEmPartes::Abertura &abertura()
+{
+    static LeituraEmPartes::Abertura a;
+    return a;
+}
+
 } // namespace
+
+void LeituraEmPartes::definirAbertura(Abertura a)
+{
+    abertura() = std::move(a);
+}
 
 std::pair<int, int> LeituraEmPartes::definirLimites(int linhas, int partes)
 {
@@ -83,10 +94,13 @@ void LeituraEmPartes::ler(const std::function<void(Leitor &, int)> &lerParte)
                 ultima = l.inteiro(1);
             }
         }
-        // Keys far apart enough to overflow a difference are not split.
+        // Keys far apart enough to overflow a difference are not split; nor is a file that
+        // another has replaced under its path since this connection opened it (the parts would
+        // open that other one).
         constexpr qint64 Limite = qint64(1) << 62;
         int partes = m_partes;
-        if (ultima < primeira || primeira < -Limite || ultima > Limite)
+        if (ultima < primeira || primeira < -Limite || ultima > Limite
+            || !m_conexao->abertaEm(m_conexao->caminho(), m_chave))
             partes = 1;
         const qint64 passo = partes > 1 ? (ultima - primeira + 1) / partes : 0;
         if (passo < 1)
@@ -112,11 +126,12 @@ void LeituraEmPartes::ler(const std::function<void(Leitor &, int)> &lerParte)
                 }
             } juntar{threads};
             const QString caminho = m_conexao->caminho();
+            const Abertura abrir = abertura() ? abertura() : Abertura(&Conexao::abrirSemEspera);
             for (int p = 1; p < partes; ++p) {
                 try {
                     threads.emplace_back([&, p, v = valoresDe(p)] {
                         try {
-                            Leitor l(Conexao::abrirSemEspera(caminho, m_chave), m_sqlFaixa, v);
+                            Leitor l(abrir(caminho, m_chave), m_sqlFaixa, v);
                             lerParte(l, p);
                             lida[size_t(p)] = 1;
                         } catch (...) {

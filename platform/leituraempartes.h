@@ -39,6 +39,10 @@ public:
     /// Rows a part should have at least, and the most parts a read has (tests make small tables
     /// read in parts with it). Both at least 1. Returns the limits it replaces.
     static std::pair<int, int> definirLimites(int linhasPorParte, int maxPartes);
+    /// How a part opens its own connection (Conexao::abrirSemEspera; tests make it fail). An
+    /// empty function restores that.
+    using Abertura = std::function<std::shared_ptr<Conexao>(const QString &caminho, const ChaveBanco &chave)>;
+    static void definirAbertura(Abertura abertura);
 
 private:
     std::shared_ptr<Conexao> m_conexao;

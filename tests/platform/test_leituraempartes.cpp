@@ -1,5 +1,9 @@
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -127,35 +131,63 @@ TEST_F(LeituraEmPartesTeste, DentroDeUmaTransacaoLeOQueElaGravou)
 }
 
 // No write lands between the parts: the file stays locked for writing until the last part is
-// read, and is free again after.
+// read, even after the other parts have let their own connections go, and is free again after.
 TEST_F(LeituraEmPartesTeste, NenhumaGravacaoEntreAsPartes)
 {
     auto outra = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
     outra->definirEspera(0);
     LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
     ASSERT_GE(l.partes(), 2);
+    std::atomic<int> acabadas = 0;
     int recusadas = 0;
-    lerPartes(l, [&](int p) {
-        if (p != 0)
-            return;  // part 0 is read on the calling thread, while the others run
-        try {
-            outra->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Entre', 'Pendente')"_s);
-        } catch (const ErroBD &e) {
-            EXPECT_EQ(e.codigo() & 0xff, 5 /* SQLITE_BUSY */);
-            ++recusadas;
+    l.ler([&](Leitor &leitor, int p) {
+        if (p == 0) {
+            // Part 0 is read on the calling thread: it waits here for the others to end.
+            QElapsedTimer t;
+            t.start();
+            while (acabadas < l.partes() - 1 && t.elapsed() < 5000)
+                QThread::yieldCurrentThread();
+            EXPECT_EQ(acabadas, l.partes() - 1);
+            try {
+                outra->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Entre', 'Pendente')"_s);
+            } catch (const ErroBD &e) {
+                EXPECT_EQ(e.codigo() & 0xff, 5 /* SQLITE_BUSY */);
+                ++recusadas;
+            }
         }
+        while (leitor.proxima()) {}
+        if (p != 0)
+            ++acabadas;
     });
     EXPECT_EQ(recusadas, 1);
     EXPECT_EQ(outra->Execute(u"INSERT INTO pagar (descricao, estatus) VALUES ('Depois', 'Pendente')"_s), 1);
 }
 
-// A part whose own connection cannot be had (here the file was moved away under its path) is
-// read on the connection given: nothing is missing.
+// A part whose own connection cannot be had (a write is under way, the file cannot be opened
+// again) is read on the connection given: nothing is missing, nothing is read twice.
 TEST_F(LeituraEmPartesTeste, ParteSemConexaoPropriaLidaNaConexaoDada)
+{
+    const std::vector<qint64> esperadas = lerInteira(Sql, {u"Pendente"_s});
+    LeituraEmPartes::definirAbertura([](const QString &, const ChaveBanco &) -> std::shared_ptr<Conexao> {
+        throw ErroBD(u"O banco de dados está bloqueado."_s, 5 /* SQLITE_BUSY */);
+    });
+    const auto restaurar = qScopeGuard([] { LeituraEmPartes::definirAbertura({}); });
+    LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
+    ASSERT_GE(l.partes(), 2);
+    EXPECT_EQ(juntas(lerPartes(l)), esperadas);
+}
+
+// A file replaced under its path since the connection opened it is read whole on that
+// connection: the parts would open the other file.
+TEST_F(LeituraEmPartesTeste, ArquivoTrocadoLidoInteiroNaConexaoDada)
 {
     const std::vector<qint64> esperadas = lerInteira(Sql, {u"Pendente"_s});
     LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
     ASSERT_GE(l.partes(), 2);
-    ASSERT_TRUE(QFile::rename(caminho, caminho + u".movido"_s));
-    EXPECT_EQ(juntas(lerPartes(l)), esperadas);
+    ASSERT_TRUE(QFile::rename(caminho, caminho + u".antigo"_s));
+    QString erro;
+    ASSERT_TRUE(criarBancoDados(caminho, &erro)) << erro.toStdString();
+    const auto partes = lerPartes(l);
+    EXPECT_FALSE(partes[0].empty());
+    EXPECT_EQ(juntas(partes), esperadas);
 }
