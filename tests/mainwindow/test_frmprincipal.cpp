@@ -12,10 +12,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "bancoteste.h"
 #include "principalteste.h"
+#include "foundation/conectarbd.h"
 #include "foundation/frmcalendario.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/frmlogin.h"
@@ -25,6 +27,7 @@
 #include "mainwindow/persistenciafiltros.h"
 #include "platform/bd.h"
 #include "platform/ini.h"
+#include "platform/leituraempartes.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
 
@@ -129,6 +132,58 @@ TEST_F(FrmPrincipal, CargaComConfiguracoesPadrao)
     EXPECT_EQ(p->lblstatus->text(), u"Seja bem vindo ao software   -   quinta-feira, 17 de dezembro de 2026"_s);
     EXPECT_TRUE(amb.interacao.vistas().isEmpty());
     EXPECT_EQ(ctx.servicos.principal, p);
+}
+
+// Long lists are read in parts side by side, also after every connection was closed (as a
+// backup closes them): the window's lists hold the rows and totals of a load in one part.
+TEST_F(FrmPrincipal, ListasLidasEmPartesComoNumaLeituraSo)
+{
+    ConectarBD(ctx);
+    {
+        Conexao &c = *ctx.estado->conexao;
+        Transacao t(c);
+        for (int i = 0; i < 3000; ++i)
+            for (const char *tabela : {"pagar", "receber"})
+                c.Execute(u"INSERT INTO %1 (data, vencimento, descricao, valor, pago, moeda, estatus) "
+                          u"VALUES (?, ?, ?, ?, '0,00', 'R$', ?)"_s.arg(QLatin1StringView(tabela)),
+                          {QDate(2026, 1, 1).addDays(i % 300).toString(u"yyyy/MM/dd"_s),
+                           QDate(2026, 1, 1).addDays(i % 97).toString(u"yyyy/MM/dd"_s), u"Conta %1"_s.arg(i % 13),
+                           u"%1,%2"_s.arg(i).arg(i % 100, 2, 10, QLatin1Char('0')),
+                           i % 4 ? u"Pendente"_s : u"Concluído"_s});
+        t.confirmar();
+    }
+    const auto umaLeitura = [&](Lado lado, const frmprincipal &p) {
+        const auto limites = LeituraEmPartes::definirLimites(1 << 30, 1);
+        ListaView lista;
+        lista.definirColunas(p.lista(lado)->colunas());
+        QLabel rotulo;
+        CarregarContas(ctx, lado, p.filtrosAtuais(lado), lista, rotulo);
+        LeituraEmPartes::definirLimites(limites.first, limites.second);
+        std::vector<QStringList> linhas;
+        for (int r = 0; r < lista.numLinhas(); ++r)
+            linhas.push_back(lista.linha(r).textos);
+        return std::pair{linhas, rotulo.text()};
+    };
+    const auto daJanela = [](const ListaView &lista, const QLabel &rotulo) {
+        std::vector<QStringList> linhas;
+        for (int r = 0; r < lista.numLinhas(); ++r)
+            linhas.push_back(lista.linha(r).textos);
+        return std::pair{linhas, rotulo.text()};
+    };
+    const auto limites = LeituraEmPartes::definirLimites(500, 4);
+    const auto restaurar = qScopeGuard([&] { LeituraEmPartes::definirLimites(limites.first, limites.second); });
+    frmprincipal *p = abrir();
+    ASSERT_EQ(p->lstpagar->numLinhas(), 3000);
+    EXPECT_EQ(daJanela(*p->lstpagar, *p->lblpagarest), umaLeitura(Lado::Pagar, *p));
+    Conexao::fecharTodas();
+    p->XTab->setCurrentIndex(abas::Receber);  // read when first shown, the connection closed
+    ASSERT_EQ(p->lstreceber->numLinhas(), 3000);
+    EXPECT_EQ(daJanela(*p->lstreceber, *p->lblreceberest), umaLeitura(Lado::Receber, *p));
+    Conexao::fecharTodas();
+    escolher(p->cbotipop, u"Pendentes"_s);
+    ASSERT_EQ(p->lstpagar->numLinhas(), 2250);
+    EXPECT_EQ(daJanela(*p->lstpagar, *p->lblpagarest), umaLeitura(Lado::Pagar, *p));
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
 }
 
 TEST_F(FrmPrincipal, BoasVindasFicamQuandoOPonteiroCruzaUmMenu)
