@@ -131,15 +131,10 @@ std::optional<std::vector<ChaveCurta>> curtasOrdenadas(const std::vector<ChaveOr
     return curtas;
 }
 
-/// The stored rows in the order of the keys.
+/// The stored rows in the order of the keys, whatever keys they are.
 std::vector<qint32> ordemDasChaves(const std::vector<ChaveOrdem> &chaves)
 {
     std::vector<qint32> ordem(chaves.size());
-    if (const auto curtas = curtasOrdenadas(chaves)) {
-        for (size_t i = 0; i < curtas->size(); ++i)
-            ordem[i] = (*curtas)[i].linha;
-        return ordem;
-    }
     for (size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = qint32(i);
     std::sort(ordem.begin(), ordem.end(),
@@ -291,13 +286,17 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
             lidas += p.chaves.size();
             curtas = curtas && p.curtas;
         }
-        linhas->reservar(int(lidas));
+        if (partes.size() == 1)
+            linhas = std::move(partes[0].linhas);
+        else
+            linhas->reservar(int(lidas));
         std::vector<ChaveOrdem> chaves;
         std::vector<std::vector<ChaveCurta>> ordenadas;
         if (!curtas)
             chaves.reserve(lidas);
         for (ParteLida &p : partes) {
-            linhas->juntar(std::move(*p.linhas));
+            if (p.linhas)
+                linhas->juntar(std::move(*p.linhas));
             if (curtas)
                 ordenadas.push_back(std::move(*p.curtas));
             else

@@ -47,8 +47,9 @@ LeituraEmPartes::LeituraEmPartes(std::shared_ptr<Conexao> conexao, const ChaveBa
     if (limite < 2)
         return;
     try {
-        const QVariant extensao =
-            m_conexao->escalar(QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1) + 1").arg(m_tabela));
+        // Each bound alone, so the engine reads it from the end of the key instead of scanning.
+        const QVariant extensao = m_conexao->escalar(
+            QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1) + 1").arg(m_tabela));
         bool ok = false;
         const qint64 linhas = extensao.toLongLong(&ok);
         if (!ok || linhas <= 0)
@@ -65,7 +66,8 @@ LeituraEmPartes::LeituraEmPartes(std::shared_ptr<Conexao> conexao, const ChaveBa
         bool pelaChave = true;
         while (plano.proxima()) {
             ++passos;
-            pelaChave = pelaChave && plano.texto(plano.numColunas() - 1).contains(QStringLiteral("INTEGER PRIMARY KEY"));
+            pelaChave = pelaChave
+                        && plano.texto(plano.numColunas() - 1).contains(QStringLiteral("INTEGER PRIMARY KEY"));
         }
         if (passos == 1 && pelaChave)
             m_partes = partes;
