@@ -1,7 +1,5 @@
 #include "foundation/linharecordset.h"
 
-#include <optional>
-
 #include "core/textobytes.h"
 #include "core/totaisestatus.h"
 #include "platform/bd.h"
@@ -11,14 +9,8 @@ namespace finvora {
 QStringList linhaLancamentoDoRecordset(const Recordset &rs, BrancosLinha brancos, TotaisEstatus &totais,
                                        TextosRepetidos *repetidos)
 {
-    std::optional<QByteArrayView> b[10];
-    bool texto = true;
-    for (int k = 0; k < 10 && texto; ++k) {
-        b[k] = rs.utf8Na(k);
-        texto = b[k].has_value();
-    }
-    if (texto) {
-        const BytesLinha c{*b[0], *b[1], *b[2], *b[3], *b[4], *b[5], *b[6], *b[7], *b[8], *b[9]};
+    if (QByteArrayView b[10]; rs.utf8Nas(10, b)) {
+        const BytesLinha c{b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]};
         return linhaLancamento(c, brancos, totais, repetidos);
     }
     const CamposLinha c{rs.textoNa(0), rs.textoNa(1), rs.textoNa(2), rs.textoNa(3), rs.textoNa(4),

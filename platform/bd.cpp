@@ -878,6 +878,17 @@ QString Recordset::textoNa(int i) const
     return v.isNull() ? QString() : v.toString();
 }
 
+bool Recordset::utf8Nas(int n, QByteArrayView *destino) const
+{
+    for (int i = 0; i < n; ++i) {
+        const std::optional<QByteArrayView> b = utf8Na(i);
+        if (!b)
+            return false;
+        destino[i] = *b;
+    }
+    return true;
+}
+
 std::optional<QByteArrayView> Recordset::utf8Na(int i) const
 {
     exigirLinha();

@@ -223,6 +223,9 @@ public:
     /// that is not stored text (a number, a blob, a value set or written through the recordset):
     /// read that one with textoNa. Throws as campoNa.
     std::optional<QByteArrayView> utf8Na(int indice) const;
+    /// Fields 0 to n - 1 the same way, into `destino`; false as soon as one is not stored text
+    /// (then read the row with textoNa).
+    bool utf8Nas(int n, QByteArrayView *destino) const;
     /// Sets a field of the current (or new) row; written by Update.
     void definir(const QString &nome, const QVariant &valor);
 

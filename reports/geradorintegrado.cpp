@@ -122,29 +122,23 @@ SecaoIntegrada gerarSecao(const std::shared_ptr<Conexao> &conexao, Lado lado, co
     TextosRepetidos repetidos;
     for (; !rs.eof(); rs.MoveNext()) {
         LinhaLista l;
-        std::optional<QByteArrayView> b[9];
-        bool bytesTexto = true;
-        for (int i = 0; i < 9 && bytesTexto; ++i) {
-            b[i] = rs.utf8Na(i);
-            bytesTexto = b[i].has_value();
-        }
-        if (bytesTexto) {
+        if (QByteArrayView b[9]; rs.utf8Nas(9, b)) {
             // Stored text is read on its bytes; recurring names are shared between rows.
-            std::optional<Dinheiro> v = bytes::lerValor(*b[5]);
+            std::optional<Dinheiro> v = bytes::lerValor(b[5]);
             if (v) {
                 v = v->arredondado();
                 s.total += *v;
             }
             QString valor;
-            bytes::acrescentar(valor, *b[4]);
+            bytes::acrescentar(valor, b[4]);
             valor += QLatin1Char(' ');
             if (v)
                 bytes::acrescentarFormatado(valor, *v);
             else
-                bytes::acrescentar(valor, *b[5]);
-            l.textos = {bytes::dataMostrada(*b[0]), repetidos.texto(*b[1]), bytes::textoDe(*b[2]),
-                        repetidos.texto(*b[3]), std::move(valor), bytes::dataMostrada(*b[6]),
-                        repetidos.texto(*b[7]), repetidos.texto(*b[8]), tipo};
+                bytes::acrescentar(valor, b[5]);
+            l.textos = {bytes::dataMostrada(b[0]), repetidos.texto(b[1]), bytes::textoDe(b[2]),
+                        repetidos.texto(b[3]), std::move(valor), bytes::dataMostrada(b[6]),
+                        repetidos.texto(b[7]), repetidos.texto(b[8]), tipo};
         } else {
             l.textos = {gravadaParaMostrada(texto(rs, 0)), texto(rs, 1), texto(rs, 2), texto(rs, 3),
                         texto(rs, 4) + QLatin1Char(' ') + valorMostrado(texto(rs, 5), s.total),
