@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's packages, whatever is missing to build, run and test Finvora.
+# qtkeychain loads libsecret-1.so.0 only when the program runs (no package depends on it): without
+# it the mail password cannot reach the desktop's keyring (Secret Service).
 set -euo pipefail
 pacotes=(build-essential cmake ninja-build pkgconf qt6-base-dev libqt6opengl6-dev qt6-charts-dev
          qt6-translations-l10n libsqlcipher-dev sqlcipher libsodium-dev qtkeychain-qt6-dev
-         libcurl4-openssl-dev ca-certificates libgtest-dev libbenchmark-dev python3-aiosmtpd openssl
+         libsecret-1-0 libcurl4-openssl-dev ca-certificates libgtest-dev libbenchmark-dev python3-aiosmtpd openssl
          poppler-utils fonts-liberation xvfb xauth libqt6svg6 tango-icon-theme)
 faltando=()
 for p in "${pacotes[@]}"; do
