@@ -1,5 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -7,6 +6,8 @@
 #include <QStringView>
 #include <functional>
 #include <vector>
+
+#include "platform/cronometro.h"
 
 class QProgressBar;
 class QWidget;
@@ -64,7 +65,7 @@ private:
     QPointer<QProgressBar> m_barra;
     bool m_barraLigada = false;
     int m_ultimoPasso = -1;
-    QElapsedTimer m_relogioBarra;
+    Cronometro m_relogioBarra;
     QList<int> m_larguras;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QWidget>
+
+#include "platform/cronometro.h"
 
 class QFrame;
 class QLabel;
@@ -52,7 +53,7 @@ public:
 
 private:
     Contexto &m_ctx;
-    QElapsedTimer m_relogio;
+    Cronometro m_relogio;
     int m_valor = 0;
     int m_maximo = 0;
     bool m_concluido = false;

@@ -11,6 +11,7 @@
 #include "mundolancamentos.h"
 #include "foundation/modfuncbasicas.h"
 #include "support/interacaoespia.h"
+#include "support/relogiocronometros.h"
 
 using namespace finvora;
 using namespace finvora::teste;
@@ -412,31 +413,53 @@ TEST_P(FrmMultiplos, DataInicialQueNaoExisteEhRecusada)
 
 TEST_P(FrmMultiplos, DezMilParcelasComOProgressoAndando)
 {
-    // The largest series allowed: written whole, with the progress window painting meanwhile
-    // (a timer of the window system still fires while the rows are written).
+    // The largest series allowed: written whole, with the progress window painting meanwhile.
+    // The bar's clock moves 10 ms at each reading, so the write yields every few rows on any
+    // machine; a zero timer runs once at each yield and looks at the window and the table.
+    teste::RelogioCronometros relogio(10);
     frmmultiplos *d = abrir();
     ASSERT_NE(d, nullptr);
     preencherSerie(d);
     d->txtnparcelas->setText(QStringLiteral("10000"));
-    int batidas = 0;
-    QList<int> valores;
-    QTimer relogio;
-    QObject::connect(&relogio, &QTimer::timeout, [&] {
-        if (frmcarregando *c = amb.ctx.achar<frmcarregando>(); c && c->isVisible()) {
-            ++batidas;
-            valores << c->progressobarra->value();
-        }
+    struct Vez
+    {
+        int barra, maximo, gravadas;
+        bool dialogoVisivel;
+    };
+    QList<Vez> vezes;
+    QTimer aCadaVez;
+    aCadaVez.setInterval(0);
+    QObject::connect(&aCadaVez, &QTimer::timeout, [&] {
+        if (frmcarregando *c = amb.ctx.achar<frmcarregando>(); c && c->isVisible())
+            vezes.append({c->progressobarra->value(), c->progressobarra->maximum(),
+                          amb.ctx.estado->conexao->escalar(QStringLiteral("SELECT count(*) FROM ") + tabela()).toInt(),
+                          d->isVisible()});
     });
-    relogio.start(5);
+    aCadaVez.start();
     d->cmdinserir->click();
-    relogio.stop();
+    aCadaVez.stop();
     processar();
     EXPECT_TRUE(amb.interacao.vistas().isEmpty()) << amb.interacao.textos().join(u'|').toStdString();
     ASSERT_EQ(contar(), 10000);
     EXPECT_TRUE(linhas().back().informacoes.endsWith(QStringLiteral(" - Parcela 10000 de 10000")));
-    EXPECT_GT(batidas, 2);
-    ASSERT_FALSE(valores.isEmpty());
-    EXPECT_LT(valores.first(), valores.last());  // the bar moved while the rows were written
+    EXPECT_EQ(amb.ctx.achar<frmcarregando>(), nullptr);
+    // The first yield shows the empty bar before any row; every later one shows the row about to
+    // be written, after all the rows before it, and the bar only moves forward.
+    ASSERT_GT(vezes.size(), 100);
+    EXPECT_EQ(vezes.first().barra, 0);
+    EXPECT_EQ(vezes.first().gravadas, 0);
+    int durante = 0;
+    for (qsizetype i = 0; i < vezes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(vezes[i].maximo, 10001);
+        EXPECT_FALSE(vezes[i].dialogoVisivel);
+        if (i == 0)
+            continue;
+        EXPECT_EQ(vezes[i].barra, vezes[i].gravadas + 1);
+        EXPECT_GT(vezes[i].barra, vezes[i - 1].barra);
+        durante += vezes[i].gravadas > 0 && vezes[i].gravadas < 10000;
+    }
+    EXPECT_GT(durante, 100);  // the bar moved while the rows were written
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, FrmMultiplos, lados, nomeLado);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSlider>
 
@@ -10,6 +9,7 @@
 #include "platform/listaview.h"
 #include "support/ambiente.h"
 #include "support/golden.h"
+#include "support/relogiocronometros.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
@@ -194,21 +194,25 @@ TEST(BarraDeExportacao, MudaNoMaximoACada50msEMostraOFimDeCadaTabela)
     QList<int> valores;
     QObject::connect(&barra, &QProgressBar::valueChanged, &barra, [&valores](int v) { valores << v; });
 
-    for (bool html : {true, false}) {
-        valores.clear();
-        QElapsedTimer relogio;
-        relogio.start();
-        exportar(amb, [&](EscritorTexto &s, const QString &a) {
-            return html ? rel.Exportar_listaparaHTML(lista, a, {}, {}, s) : rel.Exportar_listaparaTXT(a, lista, true, s);
-        });
-        const qint64 decorrido = relogio.elapsed();
-        ASSERT_GE(valores.size(), 2) << html;
-        // The last row always shows, then the bar rests; at most one change per 50 ms slice.
-        EXPECT_EQ(valores[valores.size() - 2], 100) << html;
-        EXPECT_EQ(valores.last(), html ? 1 : 0);
-        EXPECT_LE(valores.size(), decorrido / 50 + 3) << html << " " << decorrido << " ms";
-        for (int i = 1; i + 1 < valores.size(); ++i)
-            EXPECT_GT(valores[i], valores[i - 1]) << html;  // only forward while the table is written
+    QList<int> cadaPasso;
+    for (int v = 0; v <= 100; ++v)
+        cadaPasso << v;
+    // The bar's clock stands still, or moves a whole slice at each reading.
+    for (const int passoDoRelogio : {0, 50}) {
+        teste::RelogioCronometros relogio(passoDoRelogio);
+        for (bool html : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "relógio " << passoDoRelogio << (html ? " html" : " txt"));
+            barra.setValue(37);
+            valores.clear();
+            exportar(amb, [&](EscritorTexto &s, const QString &a) {
+                return html ? rel.Exportar_listaparaHTML(lista, a, {}, {}, s) : rel.Exportar_listaparaTXT(a, lista, true, s);
+            });
+            // Within one slice only the first row and the last show, then the bar rests; with
+            // time enough every percent shows, each once and only forward.
+            QList<int> esperado = passoDoRelogio == 0 ? QList<int>{0, 100} : cadaPasso;
+            esperado << (html ? 1 : 0);
+            EXPECT_EQ(valores, esperado);
+        }
     }
 }
 

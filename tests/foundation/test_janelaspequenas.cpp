@@ -2,15 +2,16 @@
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 #include "foundation/frmcalendario.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/modfuncbasicas.h"
 #include "support/ambiente.h"
+#include "support/relogiocronometros.h"
 
 using namespace finvora;
 
@@ -85,24 +86,44 @@ TEST(Progresso, MaximoZeroEhIgnoradoEJanelaFechadaNoMeioNaoQuebra)
 TEST(Progresso, BarraMudaNoMaximoACada50msEJanelaFicaNoTopo)
 {
     teste::Ambiente amb;
+    teste::RelogioCronometros relogio;  // still, unless moved here
     QWidget principal;
     amb.janelas.definirPrincipal(&principal);
     Progresso p(amb.ctx);
     frmcarregando *j = amb.ctx.achar<frmcarregando>();
     ASSERT_NE(j, nullptr);
     EXPECT_TRUE(estaNoTopo(j));  // stays above the other windows of the program
-    int mudancas = 0;
-    QObject::connect(j->progressobarra, &QProgressBar::valueChanged, j, [&mudancas] { ++mudancas; });
+    QList<int> valores;
+    QObject::connect(j->progressobarra, &QProgressBar::valueChanged, j, [&valores](int v) { valores << v; });
+    int vezes = 0;  // a zero timer runs once at each yield
+    QTimer aCadaVez;
+    aCadaVez.setInterval(0);
+    QObject::connect(&aCadaVez, &QTimer::timeout, [&vezes] { ++vezes; });
+    aCadaVez.start();
 
-    QElapsedTimer relogio;
-    relogio.start();
-    p.definirMaximo(100000);
-    for (int i = 1; i <= 100000; ++i)
+    p.definirMaximo(100000);  // yields once, the bar at 0
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(j->progressobarra->maximum(), 100000);
+    for (int i = 1; i <= 50000; ++i)
         p.avancar();
-    const qint64 decorrido = relogio.elapsed();
-    EXPECT_EQ(j->progressobarra->value(), 100000);
-    // One change for the reset to 0, at most one per 50 ms slice, and the last row.
-    EXPECT_LE(mudancas, decorrido / 50 + 3) << decorrido << " ms";
+    relogio.avancar(49);
+    p.avancar();
+    // Within one 50 ms slice the bar stays and nothing yields, whatever the number of rows.
+    EXPECT_TRUE(valores.isEmpty());
+    EXPECT_EQ(vezes, 1);
+    relogio.avancar(1);
+    p.avancar();  // the slice is over: the row shows, and the window paints
+    EXPECT_EQ(valores, QList<int>{50002});
+    EXPECT_EQ(vezes, 2);
+    for (int i = 50003; i < 100000; ++i)
+        p.avancar();
+    EXPECT_EQ(valores, QList<int>{50002});
+    p.avancar();  // the last row always shows
+    EXPECT_EQ(valores, (QList<int>{50002, 100000}));
+    EXPECT_EQ(vezes, 3);
+    relogio.avancar(50);
+    p.concluir();
+    EXPECT_EQ(amb.ctx.achar<frmcarregando>(), nullptr);
 }
 
 TEST(Idioma, BotoesPadraoEmPortugues)
