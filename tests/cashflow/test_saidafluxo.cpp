@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTest>
 
@@ -122,6 +123,7 @@ TEST_F(SaidaFluxo, CancelarCaminhoInvalidoENomeVazio)
     msg.responderArquivo(QString());
     j->cmdhtml->click();
     ASSERT_EQ(msg.vistas().size(), 1);
+    EXPECT_EQ(msg.vistas()[0].inicial, QString());
     EXPECT_TRUE(QDir(amb.pasta()).entryList({u"*.html"_s}).isEmpty());
     // A path that cannot be written: the error, never the question.
     msg.limpar();
@@ -130,10 +132,16 @@ TEST_F(SaidaFluxo, CancelarCaminhoInvalidoENomeVazio)
     ASSERT_EQ(msg.vistas().size(), 2);
     EXPECT_TRUE(msg.vistas()[1].texto.startsWith(u"Ocorreu o seguinte erro: "_s));
     EXPECT_TRUE(msg.semRespostasPendentes());
-    // Every save starts with an empty name.
-    salvar(j, u"um.html"_s);
-    salvar(j, u"dois.html"_s);
-    EXPECT_TRUE(msg.vistas()[0].tipo == InteracaoRoteirizada::Tipo::Salvar);
+    EXPECT_EQ(msg.vistas()[0].inicial, QString());
+    // Every save starts with an empty name, also after a file was saved.
+    for (const QString &nome : {u"um.html"_s, u"dois.html"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        salvar(j, nome);
+        ASSERT_FALSE(msg.vistas().isEmpty());
+        EXPECT_TRUE(msg.vistas()[0].tipo == InteracaoRoteirizada::Tipo::Salvar);
+        EXPECT_EQ(msg.vistas()[0].inicial, QString());
+    }
+    EXPECT_TRUE(QFileInfo::exists(amb.arquivo(u"dois.html"_s)));
 }
 
 TEST_F(SaidaFluxo, RelatorioDeListaDeUmTipo)

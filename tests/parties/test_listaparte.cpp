@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +65,12 @@ TEST_P(ListaPartes, AbreComTodosPorNomeEColunasDoDesenho)
     EXPECT_EQ(j->windowTitle(), perfil.tituloLista.toString());
     EXPECT_EQ(j->lbltopo->text(), perfil.exibindoTodos());
     EXPECT_EQ(j->Label1->text(), perfil.rotuloFiltro.toString());
-    EXPECT_TRUE(j->cbotipo->hasFocus() || !j->isActiveWindow());
+    // The focus goes to the search-field choice, seen once the window is the active one.
+    QApplication::setActiveWindow(j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"cbotipo"_s);
+    EXPECT_TRUE(j->cbotipo->hasFocus());
     ASSERT_EQ(j->lstcontato->numColunas(), 15);
     EXPECT_TRUE(j->lstcontato->colunaOculta(0));
     EXPECT_EQ(j->lstcontato->tituloColuna(1), perfil.nomeDo());

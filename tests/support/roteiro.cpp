@@ -42,15 +42,15 @@ std::optional<QString> InteracaoRoteirizada::entrada(const QString &pergunta, co
     return r ? *r : std::nullopt;
 }
 
-QString InteracaoRoteirizada::abrirArquivo(const QString &titulo, const QString &filtro, const QString &)
+QString InteracaoRoteirizada::abrirArquivo(const QString &titulo, const QString &filtro, const QString &inicial)
 {
-    m_vistas.append({Tipo::Abrir, titulo, filtro});
+    m_vistas.append({Tipo::Abrir, titulo, filtro, Botoes::Ok, Icone::Nenhum, inicial});
     return proxima<QString>(titulo).value_or(QString());
 }
 
-QString InteracaoRoteirizada::salvarArquivo(const QString &titulo, const QString &filtro, const QString &)
+QString InteracaoRoteirizada::salvarArquivo(const QString &titulo, const QString &filtro, const QString &inicial)
 {
-    m_vistas.append({Tipo::Salvar, titulo, filtro});
+    m_vistas.append({Tipo::Salvar, titulo, filtro, Botoes::Ok, Icone::Nenhum, inicial});
     return proxima<QString>(titulo).value_or(QString());
 }
 

@@ -24,6 +24,7 @@ public:
         QString texto;
         Botoes botoes = Botoes::Ok;
         Icone icone = Icone::Nenhum;
+        QString inicial = {};  // the path or name an open or save dialog proposes
     };
 
     void responder(Resposta r) { m_respostas.enqueue(r); }
