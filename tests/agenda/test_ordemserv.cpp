@@ -133,8 +133,15 @@ TEST_F(OrdemServico, CaixaDeValorEAtalhos)
     p->txtquantidade->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(p->txtvalor->text(), u"R$ 12,50"_s);
-    QTest::keyClick(p->txtquantidade, Qt::Key_A, Qt::AltModifier);  // the quantity box does not answer
+    // The quantity box does not answer Alt+A, with every box the adding needs filled, and the
+    // key types nothing in it.
+    QTest::keyClicks(p->txtquantidade, u"3"_s);
+    QTest::keyClick(p->txtquantidade, Qt::Key_A, Qt::AltModifier);
+    teste::processar();
     EXPECT_EQ(j->lstprodutos->numLinhas(), 0);
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    ASSERT_EQ(ctx.achar<frmcadprodorc>(), p);
+    EXPECT_EQ(p->txtquantidade->text().toStdString(), "3");
     QTest::keyClick(p->txtnome, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
     teste::processar();
     ASSERT_NE(ctx.achar<frmcadprodorc>(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -279,17 +280,37 @@ TEST_P(Registro, FotoQueNaoEhImagemNaoMudaNada)
 TEST_P(Registro, SoCoresDeFocoSemEnterNemAtalhos)
 {
     DialogoParte *d = abrirPelaEntrada();
-    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     d->txtnome->setFocus();
     teste::processar();
     EXPECT_EQ(d->txtnome->palette().color(QPalette::Base), CamposRegistro::corFoco());
+    // With a name that could be stored, Enter neither stores it nor moves to the next field.
+    QTest::keyClicks(d->txtnome, u"Ana"_s);
     QTest::keyClick(d->txtnome, Qt::Key_Return);
     teste::processar();
     EXPECT_TRUE(d->txtnome->hasFocus());
+    EXPECT_EQ(d->txtnome->text(), u"Ana"_s);
     EXPECT_EQ(m.contar(lado), 0);
+    EXPECT_TRUE(d->isVisible());
+    // No Alt+letter answers, those of the buttons' words among them, and none types its letter.
+    for (const Qt::Key k : {Qt::Key_A, Qt::Key_S, Qt::Key_C, Qt::Key_E}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        QTest::keyClick(d->txtnome, k, Qt::AltModifier);
+        teste::processar();
+        EXPECT_EQ(d->txtnome->text().toStdString(), "Ana");
+        EXPECT_EQ(m.contar(lado), 0);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->txtnome->hasFocus());
+    }
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
     d->txtcpf->setFocus();
     teste::processar();
     EXPECT_EQ(d->txtnome->palette().color(QPalette::Base), QColor(Qt::white));
+    // The button still stores what was typed.
+    d->cmdok->click();
+    teste::processar();
+    EXPECT_EQ(m.contar(lado), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, Registro, ::testing::Values(Lado::Receber, Lado::Pagar), teste::nomeLado);
