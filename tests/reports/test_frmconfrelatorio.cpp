@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,8 @@ using namespace Qt::StringLiterals;
 using Entrada = teste::MundoRelatorios::Entrada;
 
 namespace {
+
+const QString NotaLonga = QStringLiteral("Uma nota comprida, bem mais larga do que a coluna do desenho");
 
 class Relatorio : public ::testing::TestWithParam<Lado>
 {
@@ -370,7 +374,7 @@ TEST_P(Relatorio, LinhasTotaisEFraseSemData)
     entrada({.estatus = u"Pendente"_s, .valor = u"10,00"_s});
     entrada({.estatus = u"Concluído"_s, .valor = u"5,50"_s, .moeda = u"$"_s});
     entrada({.estatus = u"pendente"_s, .valor = u"2,25"_s});
-    entrada({.estatus = u"Concluído"_s, .valor = u"abc"_s});
+    entrada({.estatus = u"Concluído"_s, .valor = u"abc"_s, .informacoes = NotaLonga});
     bool progresso = false;
     QObject::connect(&ctx.janelas, &Janelas::criada, [&](QWidget *, const QByteArray &nome) {
         progresso = progresso || nome.endsWith("frmcarregando");
@@ -393,9 +397,24 @@ TEST_P(Relatorio, LinhasTotaisEFraseSemData)
               (QStringList{u"05/03/2024|Teste |1 |Parte |10/03/2024 |R$ 10,00 |Pendente |Caixa |nota "_s,
                            u"05/03/2024|Teste |1 |Parte |10/03/2024 |$ 5,50 |Concluído |Caixa |nota "_s,
                            u"05/03/2024|Teste |1 |Parte |10/03/2024 |R$ 2,25 |pendente |Caixa |nota "_s,
-                           u"05/03/2024|Teste |1 |Parte |10/03/2024 |R$ abc |Concluído |Caixa |nota "_s}));
+                           u"05/03/2024|Teste |1 |Parte |10/03/2024 |R$ abc |Concluído |Caixa |"_s + NotaLonga
+                               + u" "_s}));
     EXPECT_TRUE(lista()->isVisible());
-    EXPECT_GT(lista()->larguraColunaTwips(8), 0);
+    // Every column is fitted to the wider of its caption and its texts: the long note shows
+    // whole, and a column of short texts is narrower than its design width.
+    const QFontMetrics fm(lista()->font());
+    for (int c = 0; c <= 8; ++c) {
+        SCOPED_TRACE(c);
+        const int largura = lista()->header()->sectionSize(c);
+        EXPECT_EQ(lista()->larguraColunaTwips(c), ListaView::pixelsParaTwips(largura));
+        int maior = fm.horizontalAdvance(lista()->tituloColuna(c));
+        for (int r = 0; r < lista()->numLinhas(); ++r)
+            maior = std::max(maior, fm.horizontalAdvance(lista()->texto(r, c)));
+        EXPECT_GT(largura, maior);
+    }
+    EXPECT_GT(lista()->larguraColunaTwips(8), 1440);
+    EXPECT_LT(lista()->larguraColunaTwips(2), 1440);  // "1 "
+    EXPECT_LT(lista()->larguraColunaTwips(7), 1440);  // "Caixa "
     EXPECT_EQ(ctx.achar<frmcarregando>(), nullptr);
 }
 
