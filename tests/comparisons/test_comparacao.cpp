@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -315,14 +316,14 @@ TEST_F(ComparacaoSaida, Impressao)
     ASSERT_EQ(ctx.impressao.documentos().size(), 1);
     QStringList textos;
     QStringList negritos;
-    int tracos = 0;
+    QMap<std::pair<int, double>, QList<double>> reguas;  // (page, y) -> x of each dash
     for (const OperacaoImpressa &o : ctx.impressao.documentos()[0]) {
         if (o.tipo != OperacaoImpressa::Tipo::Texto)
             continue;
         EXPECT_EQ(o.fonte, u"Arial"_s);
         EXPECT_EQ(o.tamanho, 11);
         if (o.texto == u"-"_s) {
-            ++tracos;
+            reguas[{o.pagina, o.y}] << o.x;
             continue;
         }
         textos << o.texto;
@@ -336,9 +337,23 @@ TEST_F(ComparacaoSaida, Impressao)
     EXPECT_TRUE(textos.contains(u"Diferença de -R$ 110,00"_s));
     EXPECT_TRUE(textos.contains(u"Loja Modelo"_s));
     EXPECT_TRUE(textos.contains(u"A & B <C>"_s));
-    // Four rules across the printable width.
-    EXPECT_EQ(tracos % 4, 0);
-    EXPECT_GT(tracos, 4 * 50);
+    // Four rules, each a line of its own from the left edge to the printable width: the dashes
+    // one after the other, and no room for one more at the end.
+    ASSERT_EQ(reguas.size(), 4);
+    const double largura = ctx.impressao.larguraGravador();
+    for (auto r = reguas.cbegin(); r != reguas.cend(); ++r) {
+        SCOPED_TRACE(r.key().second);
+        const QList<double> &x = r.value();
+        ASSERT_GT(x.size(), 50);
+        EXPECT_EQ(x.first(), 0);
+        const double traco = x[1] - x[0];
+        ASSERT_GT(traco, 0);
+        for (qsizetype i = 1; i < x.size(); ++i)
+            EXPECT_NEAR(x[i] - x[i - 1], traco, 0.01) << i;
+        EXPECT_LE(x.last() + traco, largura + 0.01);
+        EXPECT_GT(x.last() + 2 * traco, largura);
+        EXPECT_EQ(x.size(), reguas.first().size());
+    }
 }
 
 TEST_F(ComparacaoSaida, SemImpressoraNadaSeImprime)

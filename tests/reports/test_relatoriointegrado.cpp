@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "core/cp1252.h"
 #include "foundation/camposregistro.h"
@@ -295,17 +297,38 @@ TEST_F(IntegradaCheia, ImpressaoRotulosQuebrasENumeracao)
     r->cmdImprimir->click();
     const DocumentoImpresso longo = ctx.impressao.documentos().constLast();
     const double altura = ctx.impressao.alturaGravador();
-    int paginas = 0, cabecalhos = 0;
+    int paginas = 0, linhas = 0;
+    QMap<int, QList<double>> cabecalhos, inicios;  // page -> y of each head, of each row's first line
+    QMap<int, QStringList> numeros;                // page -> its page number texts
     for (const OperacaoImpressa &o : longo) {
         if (o.tipo != OperacaoImpressa::Tipo::Texto)
             continue;
         paginas = std::max(paginas, o.pagina);
-        cabecalhos += o.texto == u"VENC."_s;
-        if (o.texto == u"01/03/2024"_s)
+        if (o.texto == u"VENC."_s)
+            cabecalhos[o.pagina] << o.y;
+        if (o.texto.contains(u"PÁGINA: "_s))
+            numeros[o.pagina] << o.texto;
+        if (o.texto.startsWith(u"Valor: "_s))
+            ++linhas;
+        if (o.x == 0 && o.texto.size() == 10 && QDate::fromString(o.texto, u"dd/MM/yyyy"_s).isValid()) {
+            inicios[o.pagina] << o.y;
             EXPECT_LT(o.y, altura - 1000 + 1);
+        }
     }
     EXPECT_GT(paginas, 1);
-    EXPECT_GE(cabecalhos, paginas - 1);
+    // Every row printed once, and each page with rows opens with its head and its number.
+    EXPECT_EQ(linhas, r->lstrelatorio->numLinhas());
+    int comecos = 0;
+    for (auto p = inicios.cbegin(); p != inicios.cend(); ++p) {
+        SCOPED_TRACE(p.key());
+        comecos += int(p.value().size());
+        ASSERT_EQ(cabecalhos.value(p.key()).size(), 1);
+        EXPECT_LT(cabecalhos.value(p.key()).first(), *std::min_element(p.value().cbegin(), p.value().cend()));
+        ASSERT_EQ(numeros.value(p.key()).size(), 1);
+        EXPECT_TRUE(numeros.value(p.key()).first().endsWith(u"PÁGINA: "_s + QString::number(p.key())))
+            << numeros.value(p.key()).first().toStdString();
+    }
+    EXPECT_EQ(comecos, linhas);
 
     // No printer: the message only.
     ctx.impressao.simularImpressora(false);
