@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -34,7 +35,8 @@ TEST(InteracaoRoteirizada, RespondeEmOrdemEGravaTudo)
     EXPECT_TRUE(i.perguntar(QStringLiteral("Remover?"), QStringLiteral("Remover")));
     i.erro(QStringLiteral("disco cheio"));  // a plain message needs no answer
     EXPECT_EQ(i.entrada(QStringLiteral("Nome"), QStringLiteral("T")), QStringLiteral("abc"));
-    EXPECT_EQ(i.salvarArquivo(QStringLiteral("Salvar"), QStringLiteral("Texto|*.txt")), QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(i.salvarArquivo(QStringLiteral("Salvar"), QStringLiteral("Texto|*.txt"), QStringLiteral("proposto.txt")),
+              QStringLiteral("/tmp/a.txt"));
     EXPECT_FALSE(i.perguntar(QStringLiteral("Abrir?"), QStringLiteral("Visualizar")));
     EXPECT_TRUE(r.semRespostasPendentes());
 
@@ -42,6 +44,17 @@ TEST(InteracaoRoteirizada, RespondeEmOrdemEGravaTudo)
     EXPECT_EQ(r.vistas()[1].texto, QStringLiteral("Ocorreu o seguinte erro: disco cheio"));
     EXPECT_EQ(r.vistas()[1].titulo, QStringLiteral("Erro"));
     EXPECT_EQ(r.vistas()[1].icone, Icone::Critico);
+    // A save dialog is recorded with the name it proposes.
+    EXPECT_TRUE(r.vistas()[3].tipo == teste::InteracaoRoteirizada::Tipo::Salvar);
+    EXPECT_EQ(r.vistas()[3].inicial, QStringLiteral("proposto.txt"));
+}
+
+TEST(ChaveiroSistema, BibliotecaDoChaveiroDaSessaoInstalada)
+{
+    // qtkeychain reaches the desktop's keyring (Secret Service) through libsecret, which it loads
+    // only when the program runs: no package pulls it in, so the dependencies install it.
+    QLibrary libsecret(QStringLiteral("secret-1"), 0);
+    EXPECT_TRUE(libsecret.load()) << libsecret.errorString().toStdString();
 }
 
 TEST(InteracaoRoteirizada, PerguntaSemRespostaFalhaEmVezDeBloquear)
