@@ -5,7 +5,6 @@
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "foundation/modimpressao.h"
-#include "foundation/opcoes.h"
 #include "platform/escritortexto.h"
 #include "platform/impressora.h"
 
