@@ -149,7 +149,8 @@ void frmviaemail::cmdenviarret_Click()
         }
         if (!ok) {
             QFile::remove(anexo);
-            m_ctx.interacao.erro(erro);
+            if (!erro.isEmpty())  // empty: the data file did not open, and ConectarBD said so
+                m_ctx.interacao.erro(erro);
             return;
         }
         // The attachment holds the user's data: for the owner's eyes only.
@@ -208,7 +209,8 @@ void frmviaemail::cmdenviar2_Click()
         + QStringLiteral(",<br><br>Segue abaixo as estatísticas enviadas por você:<br><br>");
     QString erro;
     if (!CarregarDadosEstatisticas(c, &erro)) {
-        m_ctx.interacao.erro(erro);
+        if (!erro.isEmpty())
+            m_ctx.interacao.erro(erro);
         return;
     }
     c += QStringLiteral("<hr><br> Gerado dia: ") + hoje(m_ctx) + QStringLiteral("<br><br> Gestra") + linhaSite(m_ctx)

@@ -52,6 +52,8 @@ void estforncli(Contexto &ctx, Lado lado)
     std::optional<Progresso> progresso;
     try {
         ConectarBD(ctx);
+        if (!ctx.estado->conexao || !ctx.estado->conexao->aberta())
+            return;  // ConectarBD has told why
         Recordset rs;
         rs.Open(QStringLiteral("SELECT nome FROM ") + QString::fromLatin1(pp.tabela) + QStringLiteral(" ORDER BY rowid"),
                 ctx.estado->conexao);

@@ -9,6 +9,7 @@
 
 #include "core/cp1252.h"
 #include "core/datas.h"
+#include "platform/escritortexto.h"
 #include "foundation/camposregistro.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/opcoes.h"
@@ -192,6 +193,31 @@ TEST_F(EnvioEmail, EnderecoDoFabricanteDaConfiguracaoNosDoisCorposENoAnexo)
     QFile f(anexo());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(deCp1252(f.readAll()).endsWith(QStringLiteral("\r\n\r\nFinvora\r\nhttps://x.example/?a=1&b=2\r\n")));
+}
+
+TEST_F(EnvioEmail, ArquivoQueNaoAbreDaSoAMensagemDaConexao)
+{
+    for (bool relatorio : {true, false}) {
+        SCOPED_TRACE(relatorio);
+        msg.limpar();
+        opcoes::EmRede.gravar(ctx.config, QStringLiteral("1"));
+        opcoes::RedeLocal.gravar(ctx.config, m.amb.arquivo(QStringLiteral("nao/existe/dados.fnvdb")));
+        frmviaemail *j = relatorio ? m.relatorio() : m.estatisticas();
+        j->incluirpagar = j->incluirreceber = j->incluirbancario = true;
+        QString erro = QStringLiteral("?");
+        if (relatorio) {
+            EscritorTexto saida(m.amb.arquivo(QStringLiteral("anexo.txt")));
+            ASSERT_TRUE(saida.abrir());
+            EXPECT_FALSE(j->CarregarDadosRelatorio(saida, &erro));
+        } else {
+            QString corpo;
+            EXPECT_FALSE(j->CarregarDadosEstatisticas(corpo, &erro));
+        }
+        EXPECT_TRUE(erro.isEmpty()) << s(erro);
+        ASSERT_EQ(msg.vistas().size(), 1) << s(msg.textos().join(u'|'));
+        EXPECT_TRUE(msg.vistas()[0].texto.startsWith(
+            QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")));
+    }
 }
 
 TEST_F(EnvioEmail, RelatorioSemTabelasESemLogin)

@@ -128,6 +128,17 @@ TEST_P(EstForncli, SemPartesOuLeituraQueFalhaNaoAbreAJanela)
     EXPECT_EQ(ctx.achar<frmestforncli>(), nullptr);
 }
 
+TEST_P(EstForncli, ArquivoQueNaoAbreDaSoAMensagemDaConexao)
+{
+    parte(QStringLiteral("João"));
+    opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
+    opcoes::RedeLocal.gravar(amb.config, amb.arquivo(QStringLiteral("nao/existe/dados.fnvdb")));
+    estforncli(ctx, GetParam());
+    ASSERT_EQ(msg.vistas().size(), 1) << msg.textos().join(u'|').toStdString();
+    EXPECT_TRUE(msg.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")));
+    EXPECT_EQ(ctx.achar<frmestforncli>(), nullptr);
+}
+
 TEST_P(EstForncli, SegundaExecucaoEOutraListaMostramUmBlocoSo)
 {
     fixture();
