@@ -89,7 +89,7 @@ QString sqlRelatorio(const FiltroRelatorio &f, QVariantList &valores)
     sql += QStringLiteral(" AND ");
     condicao(QStringLiteral("origem"), f.origem, " =");
     sql += QStringLiteral(" AND ");
-    condicao(QStringLiteral("descricao"), f.descricao, " LIKE");
+    condicao(QStringLiteral("descricao"), f.descricao, f.descricaoDaLista ? " =" : " LIKE");
     // Amounts and dates are put in order here, from rows read in key order: a sort of the
     // whole table in the database costs more than the read itself.
     if (ordenadaAqui(f.ordem))

@@ -259,6 +259,9 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
     entrada({.estatus = QVariant(), .descricao = u"sem estatus"_s});
     entrada({.descricao = u"sem parte"_s, .parte = QVariant()});
     entrada({.descricao = u"sem conta"_s, .origem = QVariant()});
+    m.nome(pagar() ? "pcontapagar" : "pcontareceber", "descricao", u"luz"_s);
+    m.nome(pagar() ? "pcontapagar" : "pcontareceber", "descricao", u"l_z"_s);
+    entrada({.estatus = u"Outro"_s, .descricao = u"l_z"_s, .parte = u"zzz"_s, .origem = u"zzz"_s});
 
     const struct
     {
@@ -266,7 +269,7 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
         std::function<void(PainelRelatorio *)> filtrar;
         QStringList linhas;
     } casos[] = {
-        {"nenhum", [](PainelRelatorio *) {}, {u"Conta de LUZ "_s, u"luz "_s, u"LUZ "_s, u"luzes "_s}},
+        {"nenhum", [](PainelRelatorio *) {}, {u"Conta de LUZ "_s, u"luz "_s, u"LUZ "_s, u"luzes "_s, u"l_z "_s}},
         {"concluído",
          [](PainelRelatorio *p) { p->chkestatus->setChecked(true); },
          {u"Conta de LUZ "_s, u"LUZ "_s}},
@@ -306,6 +309,19 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
              p->cbodescricao->setEditText(u"luz"_s);
          },
          {u"luz "_s, u"LUZ "_s}},
+        // A centre picked from the list is that centre: its "_" is no wildcard.
+        {"centro da lista",
+         [](PainelRelatorio *p) {
+             p->chkdescricao->setChecked(true);
+             p->cbodescricao->setCurrentIndex(p->cbodescricao->findText(u"l_z"_s));
+         },
+         {u"l_z "_s}},
+        {"curinga digitado",
+         [](PainelRelatorio *p) {
+             p->chkdescricao->setChecked(true);
+             p->cbodescricao->setEditText(u"l%"_s);
+         },
+         {u"luz "_s, u"LUZ "_s, u"luzes "_s, u"l_z "_s}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
