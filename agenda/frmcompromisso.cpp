@@ -207,7 +207,7 @@ void frmcompromisso::editar()
             ConectarBD(m_ctx);
         const auto conexao = m_ctx.estado->conexao;
         if (!conexao || !conexao->aberta())
-            throw ErroBD(u"A operação não é permitida quando o objeto está fechado."_s);
+            return;  // ConectarBD has told why
         lido = compromissos::ler(*conexao, codigo);
     } catch (const ErroBD &e) {
         m_ctx.interacao.erro(e.descricao());

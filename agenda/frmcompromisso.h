@@ -37,6 +37,8 @@ protected:
     int excluir(Conexao &conexao, const QString &chave) override;
     void avisarFalhaRemover(const QString &descricao) override;
     QString textoNaoEncontrado() const override;
+    // A data file that does not open is told once per load, by ConectarBD.
+    bool avisaBancoNaoAberto() const override { return false; }
     void ajustarLayout() override;
     Saida saida() const override;
 };
@@ -66,6 +68,7 @@ public:
 
 protected:
     int excluir(Conexao &, const QString &) override { return 0; }
+    bool avisaBancoNaoAberto() const override { return false; }  // ConectarBD tells it, once
     void ajustarLayout() override;
     Saida saida() const override;
 };

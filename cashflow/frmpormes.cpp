@@ -26,16 +26,12 @@ namespace {
 const char *const nomesMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
                                     "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-/// The amount cell: "##,##0.00" when the stored text is an amount, the text itself when it is
-/// not, nothing when it holds only a currency sign.
+/// The amount cell: "##,##0.00" when the stored text is an amount, the text as stored when it
+/// is not (a currency sign alone included).
 QString valorDoMes(const QString &valor)
 {
     if (const auto d = Dinheiro::deTexto(valor))
         return d->formatar();
-    const QString t = valor.trimmed();
-    for (const char16_t *simbolo : {u"R$", u"$", u"€", u"¥", u"£"})
-        if (t == QStringView(simbolo))
-            return QString();
     return valor;
 }
 

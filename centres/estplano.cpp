@@ -30,9 +30,13 @@ void estplano(Contexto &ctx, Lado lado)
                 return;
             }
             progresso.emplace(ctx);
-            progresso->definirMaximo(int(nomes.size()));
+            const int n = int(nomes.size());
+            progresso->definirMaximo(n);
+            // The bar goes through the centres while their figures are added up.
             totais = totaisPorNome(ctx.estado->conexao, pc.lado.tabela, QLatin1StringView("descricao"), nomes,
-                                   RegraEstatus::Exata);
+                                   RegraEstatus::Exata, [&](qint64 feitas, qint64 total) {
+                                       progresso->definir(total > 0 ? int(n * feitas / total) : n);
+                                   });
         } catch (const ErroBD &e) {
             progresso.reset();
             ctx.interacao.erro(e.descricao());
@@ -46,7 +50,6 @@ void estplano(Contexto &ctx, Lado lado)
     std::vector<LinhaLista> linhas;
     linhas.reserve(size_t(nomes.size()));
     for (qsizetype i = 0; i < nomes.size(); ++i) {
-        progresso->definir(int(i + 1));
         const TotaisEstatus &t = totais.porNome[size_t(i)];
         linhas.push_back(LinhaLista{{QString::number(i + 1), nomes[i], TotaisEstatus::figura(t.qtdPendente, t.pendente),
                                      TotaisEstatus::figura(t.qtdConcluido, t.concluido),

@@ -1,5 +1,7 @@
 #include "centres/janelacentro.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -164,13 +166,27 @@ QList<QWidget *> JanelaCentro::dialogosDoLado() const
     return dialogos;
 }
 
-QString JanelaCentro::nomeAtual(const QString &texto) const
+void JanelaCentro::seguirRenomeacao(const QString &antigo, const QString &novo)
 {
-    QString nome = texto;
-    for (const auto &[antigo, novo] : m_renomeados)
-        if (compararTexto(nome, antigo) == 0)
-            nome = novo;
-    return nome;
+    for (QWidget *d : dialogosDoLado()) {
+        auto *combo = d->findChild<QComboBox *>(QStringLiteral("txtdescricao"));
+        if (!combo)
+            continue;
+        auto it = std::find_if(m_renomeados.begin(), m_renomeados.end(),
+                               [d](const auto &r) { return r.first.data() == d; });
+        // The centre the dialog shows: the one its box names, or the one a rename gave it.
+        const QString mostrado = it != m_renomeados.end() ? it->second : combo->currentText();
+        if (compararTexto(mostrado, antigo) != 0)
+            continue;
+        if (it != m_renomeados.end()) {
+            it->second = novo;
+            continue;
+        }
+        m_renomeados.emplace_back(d, novo);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, d] {
+            std::erase_if(m_renomeados, [d](const auto &r) { return r.first.isNull() || r.first.data() == d; });
+        });
+    }
 }
 
 namespace {
@@ -208,8 +224,11 @@ void JanelaCentro::cmdcad_Click()
         return;
     }
     carregar();
-    for (QWidget *d : dialogosDoLado())
+    for (QWidget *d : dialogosDoLado()) {
+        // The dialog now shows the new centre, whatever was renamed before.
+        std::erase_if(m_renomeados, [d](const auto &r) { return r.first.isNull() || r.first.data() == d; });
         recarregarCentros(d, m_lado, nome);
+    }
     txtnome->clear();
 }
 
@@ -234,7 +253,7 @@ void JanelaCentro::cmdeditar_Click()
             m_ctx.interacao.erro(e.descricao());
         return;
     }
-    m_renomeados.emplace_back(antigo, novo);
+    seguirRenomeacao(antigo, novo);
     carregar();
 }
 
@@ -274,9 +293,14 @@ void JanelaCentro::closeEvent(QCloseEvent *evento)
 void JanelaCentro::Form_Unload()
 {
     const QList<QWidget *> dialogos = dialogosDoLado();
+    const auto renomeados = m_renomeados;  // the reloads below change the boxes
     for (QWidget *d : dialogos) {
         const auto *combo = d->findChild<QComboBox *>(QStringLiteral("txtdescricao"));
-        recarregarCentros(d, m_lado, nomeAtual(combo ? combo->currentText() : QString()));
+        QString texto = combo ? combo->currentText() : QString();
+        for (const auto &[dialogo, novo] : renomeados)
+            if (dialogo.data() == d)
+                texto = novo;
+        recarregarCentros(d, m_lado, texto);
     }
     if (dialogos.isEmpty()) {
         const Lado lado = m_lado;

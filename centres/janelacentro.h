@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -73,14 +74,17 @@ private:
     QString nomeSelecionado() const;
     /// The entry dialogs (frmadicionar, frmeditar) of this side that are shown.
     QList<QWidget *> dialogosDoLado() const;
-    /// A text that named a centre renamed while this window was open, with the newest name.
-    QString nomeAtual(const QString &texto) const;
+    /// Notes a rename for the shown entry dialogs whose centre it was; the close gives them the
+    /// new name.
+    void seguirRenomeacao(const QString &antigo, const QString &novo);
 
     Contexto &m_ctx;
     const Lado m_lado;
     const PerfilCentro &m_perfil;
     c_relatorios m_relatorios;
-    std::vector<std::pair<QString, QString>> m_renomeados;  // old name, new name
+    // The entry dialogs whose centre was renamed here, with its newest name. A dialog leaves the
+    // list when its centre box changes: it no longer shows the renamed centre.
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_renomeados;
     bool m_descarregado = false;
 };
 

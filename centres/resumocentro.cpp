@@ -32,11 +32,15 @@ void JanelaCentro::resumo()
             return;
         }
         Progresso progresso(m_ctx);
-        progresso.definirMaximo(int(nomes.size()));
-        totais = totaisPorNome(conexao, m_perfil.lado.tabela, QLatin1StringView("descricao"), nomes, RegraEstatus::Exata);
+        const int n = int(nomes.size());
+        progresso.definirMaximo(n);
+        // The bar goes through the centres while their figures are added up.
+        totais = totaisPorNome(conexao, m_perfil.lado.tabela, QLatin1StringView("descricao"), nomes, RegraEstatus::Exata,
+                               [&](qint64 feitas, qint64 total) {
+                                   progresso.definir(total > 0 ? int(n * feitas / total) : n);
+                               });
         linhas.reserve(size_t(nomes.size()));
         for (qsizetype i = 0; i < nomes.size(); ++i) {
-            progresso.definir(int(i + 1));
             const TotaisEstatus &t = totais.porNome[size_t(i)];
             linhas.push_back(LinhaLista{{QString::number(i + 1), nomes[i], TotaisEstatus::figura(t.qtdPendente, t.pendente),
                                          TotaisEstatus::figura(t.qtdConcluido, t.concluido),

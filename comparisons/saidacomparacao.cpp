@@ -5,7 +5,6 @@
 #include "foundation/contexto.h"
 #include "foundation/exportacao.h"
 #include "foundation/modimpressao.h"
-#include "foundation/opcoes.h"
 #include "platform/escritortexto.h"
 #include "platform/impressora.h"
 
@@ -36,9 +35,7 @@ void rodapeTXT(EscritorTexto &saida, Contexto &ctx)
     saida.linha(moldura::nome(ctx));
     saida.linha();
     saida.linha(moldura::slogan(ctx));
-    // The maker's address is the default of the site setting: empty as shipped, and then left out.
-    if (const QString endereco = QString::fromUtf16(opcoes::Site.padrao); !endereco.isEmpty())
-        saida.linha(endereco);
+    moldura::linhaSite(saida, ctx);
 }
 
 void escreverHTML(EscritorTexto &saida, Contexto &ctx, const QString &titulo, const std::vector<SecaoHTML> &secoes)

@@ -67,13 +67,18 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();
+        // Set back to local before the message: work that runs while the box is up opens the
+        // local file instead of failing on the same path and stacking the same box.
+        opcoes::EmRede.gravar(ctx.config, QStringLiteral("0"));
+        opcoes::RedeLocal.gravar(ctx.config, QString::fromUtf16(SemRede));
+        opcoes::BackupID.gravar(ctx.config, QStringLiteral("0"));
+        const std::shared_ptr<Conexao> falha = estado.conexao;
         ctx.interacao.mensagem(QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")
                                    + e.descricao()
                                    + QStringLiteral(" o banco de dados foi definido como local, reinicie o software."),
                                QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
-        opcoes::EmRede.gravar(ctx.config, QStringLiteral("0"));
-        opcoes::RedeLocal.gravar(ctx.config, QString::fromUtf16(SemRede));
-        opcoes::BackupID.gravar(ctx.config, QStringLiteral("0"));
+        // The caller's work finds the connection unopened, as the failure left it.
+        estado.conexao = falha;
         return;
     }
     // Files written by older versions get the columns this one reads. The file opened, so a
@@ -170,12 +175,16 @@ bool criarBancoDados(const QString &caminho, QString *erro)
     return true;
 }
 
+BancoNaoAberto::BancoNaoAberto() : ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."))
+{
+}
+
 std::shared_ptr<Conexao> conexaoDoTrabalho(Contexto &ctx)
 {
     ConectarBD(ctx);
     std::shared_ptr<Conexao> c = ctx.estado->conexao;
     if (!c || !c->aberta())
-        throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        throw BancoNaoAberto();
     return c;
 }
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/bd.h"
+
 namespace finvora {
 
 struct Contexto;
@@ -22,8 +24,16 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
 /// ConectarBD(ctx, "\dados.fnvdb", ChaveBanco::doPrograma(), "access"): what every window calls.
 void ConectarBD(Contexto &ctx);
 
-/// ConectarBD, then the shared connection for a piece of work. Throws ErroBD ("A operação não é
-/// permitida quando o objeto está fechado.") when it did not open; ConectarBD has then said why.
+/// The failure of a piece of work whose connection ConectarBD could not open: ConectarBD has
+/// already shown its message, so a load reports nothing more.
+class BancoNaoAberto final : public ErroBD
+{
+public:
+    BancoNaoAberto();
+};
+
+/// ConectarBD, then the shared connection for a piece of work. Throws BancoNaoAberto ("A operação
+/// não é permitida quando o objeto está fechado.") when it did not open; ConectarBD has then said why.
 std::shared_ptr<Conexao> conexaoDoTrabalho(Contexto &ctx);
 
 /// The full path of the data file ConectarBD would open now (from setting RedeLocal).

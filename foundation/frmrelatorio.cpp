@@ -139,6 +139,9 @@ void frmrelatorio::legendaPadrao()
 ListaView *frmrelatorio::iniciarLista(Lista qual)
 {
     legendaPadrao();
+    // Nothing of the report shown before may stay: each report fills the labels it uses.
+    for (QLabel *l : {lbltipo, lblsubtitulo, lblgeral})
+        l->clear();
     ListaView *escolhida = lista(qual);
     for (ListaView *l : {lstpagar, lstreceber, lstclientes, lstfornecedores}) {
         if (l != escolhida) {

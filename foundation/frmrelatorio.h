@@ -25,9 +25,10 @@ public:
     explicit frmrelatorio(Contexto &ctx, QWidget *parent = nullptr);
     ~frmrelatorio() override;
 
-    /// What a generator calls before adding its rows: the caption goes back to "Relatório", this
-    /// list is emptied and shown and the other three are hidden, so the window shows, exports and
-    /// prints only this report. A generator with a caption of its own sets it afterwards.
+    /// What a generator calls before adding its rows: the caption goes back to "Relatório", the
+    /// three labels are emptied, this list is emptied and shown and the other three are hidden,
+    /// so the window shows, exports and prints only this report. A generator sets its own
+    /// caption and labels afterwards.
     ListaView *iniciarLista(Lista qual);
     /// The window's own caption, "Relatório", in place of one an earlier report left.
     void legendaPadrao();

@@ -213,6 +213,10 @@ bool JanelaLista::carregarConsulta(const QString &sql, const Valores &valores,
         for (; !rs.eof(); rs.MoveNext())
             linhas.push_back(linha(rs));
         m_lista->preencher(std::move(linhas));
+    } catch (const BancoNaoAberto &e) {
+        if (avisaBancoNaoAberto())
+            m_ctx.interacao.erro(e.descricao());
+        return false;
     } catch (const ErroBD &e) {
         m_ctx.interacao.erro(e.descricao());
         return false;

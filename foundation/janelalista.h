@@ -128,6 +128,8 @@ protected:
     /// "Ocorreu o seguinte erro: " with its description; the heading keeps its text then.
     bool carregarConsulta(const QString &sql, const Valores &valores,
                           const std::function<LinhaLista(const Recordset &rs)> &linha, const QString &titulo);
+    /// Whether a load whose data file did not open says so after ConectarBD's own message.
+    virtual bool avisaBancoNaoAberto() const { return true; }
 
     /// Deletes the row of a key from the window's table; returns how many rows went.
     virtual int excluir(Conexao &conexao, const QString &chave) = 0;

@@ -134,9 +134,24 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
     return true;
 }
 
+namespace {
+
+/// The backup's file name: a name typed without an extension gets ".fnvdb", so that the
+/// restore, which lists only those files, finds it.
+QString nomeDoBackup(const QString &escolhido)
+{
+    if (escolhido.isEmpty() || !QFileInfo(escolhido).suffix().isEmpty())
+        return escolhido;
+    return escolhido.endsWith(QLatin1Char('.')) ? escolhido + QStringLiteral("fnvdb")
+                                                 : escolhido + QStringLiteral(".fnvdb");
+}
+
+} // namespace
+
 void RealizarBackup(Contexto &ctx)
 {
-    const QString destino = ctx.interacao.salvarArquivo(QStringLiteral("Realizar backup do banco de dados"), filtroBackup);
+    const QString destino = nomeDoBackup(
+        ctx.interacao.salvarArquivo(QStringLiteral("Realizar backup do banco de dados"), filtroBackup));
     if (destino.isEmpty())
         return;
     const QString origem = caminhoBancoDados(ctx);

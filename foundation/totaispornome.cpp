@@ -7,7 +7,8 @@
 namespace finvora {
 
 TotaisPorNome totaisPorNome(const std::shared_ptr<Conexao> &conexao, QLatin1StringView tabela, QLatin1StringView coluna,
-                            const QStringList &nomes, RegraEstatus regra)
+                            const QStringList &nomes, RegraEstatus regra,
+                            const std::function<void(qint64 feitas, qint64 total)> &avanco)
 {
     // One accumulator per distinct name (letter case folded, as the collation SEMCAIXA compares).
     QHash<QString, int> porChave;
@@ -26,6 +27,7 @@ TotaisPorNome totaisPorNome(const std::shared_ptr<Conexao> &conexao, QLatin1Stri
     std::vector<TotaisEstatus> acumuladores(size_t(porChave.size()));
 
     TotaisPorNome r;
+    qint64 total = 0;
     if (!acumuladores.empty()) {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT ") + QString(coluna) + QStringLiteral(", estatus, valor FROM ")
@@ -39,7 +41,11 @@ TotaisPorNome totaisPorNome(const std::shared_ptr<Conexao> &conexao, QLatin1Stri
             const auto v = rs.utf8Na(i);
             return v ? QString::fromUtf8(*v) : rs.textoNa(i);
         };
+        total = rs.RecordCount();
+        qint64 feitas = 0;
         for (; !rs.eof(); rs.MoveNext()) {
+            if (avanco)
+                avanco(feitas++, total);
             const auto bytes = rs.utf8Na(iNome);
             const QByteArray chave = bytes ? QByteArray::fromRawData(bytes->data(), bytes->size())
                                            : rs.textoNa(iNome).toUtf8();
@@ -59,6 +65,8 @@ TotaisPorNome totaisPorNome(const std::shared_ptr<Conexao> &conexao, QLatin1Stri
             acumuladores[size_t(*it)].adicionar(*e, valorAoCentavo(textoDe(iValor)), regra);
         }
     }
+    if (avanco)
+        avanco(total, total);
     for (const TotaisEstatus &t : acumuladores)
         r.geral += t;
     r.porNome.reserve(acumuladorDoNome.size());

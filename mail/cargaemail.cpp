@@ -247,6 +247,10 @@ bool frmviaemail::CarregarDadosRelatorio(EscritorTexto &saida, QString *erro)
             for (const QString &l : texto.split(QLatin1Char('\n')))
                 saida.linha(l);
         }
+    } catch (const BancoNaoAberto &) {
+        if (erro)
+            erro->clear();  // ConectarBD has told why
+        return false;
     } catch (const ErroBD &e) {
         if (erro)
             *erro = e.descricao();
@@ -307,6 +311,10 @@ bool frmviaemail::CarregarDadosEstatisticas(QString &corpo, QString *erro)
             corpo += QStringLiteral("<b>Total geral:</b> ") + reais(totais.total)
                 + (t.regua ? QStringLiteral("<br><br><hr>") : QStringLiteral("<br><br>"));
         }
+    } catch (const BancoNaoAberto &) {
+        if (erro)
+            erro->clear();  // ConectarBD has told why
+        return false;
     } catch (const ErroBD &e) {
         if (erro)
             *erro = e.descricao();

@@ -44,6 +44,13 @@ QString hoje(Contexto &ctx)
     return dataLonga(ctx.relogio.hoje());
 }
 
+// The maker's address on its own line of a mail body; no line at all while `site` is empty.
+QString linhaSite(Contexto &ctx)
+{
+    const QString site = moldura::site(ctx);
+    return site.isEmpty() ? QString() : QStringLiteral("<br> ") + moldura::html(site);
+}
+
 } // namespace
 
 bool frmviaemail::conferir(const Painel &p)
@@ -142,7 +149,8 @@ void frmviaemail::cmdenviarret_Click()
         }
         if (!ok) {
             QFile::remove(anexo);
-            m_ctx.interacao.erro(erro);
+            if (!erro.isEmpty())  // empty: the data file did not open, and ConectarBD said so
+                m_ctx.interacao.erro(erro);
             return;
         }
         // The attachment holds the user's data: for the owner's eyes only.
@@ -170,8 +178,7 @@ void frmviaemail::cmdenviarret_Click()
         c += QStringLiteral("Contas a receber / ");
     if (chkbancario->isChecked())
         c += QStringLiteral("Movimento bancario");
-    c += QStringLiteral("<hr><br> Gerado dia: ") + hoje(m_ctx) + QStringLiteral("<br><br> Finvora<br> ")
-        + moldura::html(moldura::site(m_ctx));
+    c += QStringLiteral("<hr><br> Gerado dia: ") + hoje(m_ctx) + QStringLiteral("<br><br> Finvora") + linhaSite(m_ctx);
     SMTP->attachments.append(anexo);
     enviar(QStringLiteral("Relatório via e-mail"),
            QStringLiteral("Enviado relatório via e-mail, este processo pode demorar dependendo do tamanho dos dados a "
@@ -202,11 +209,12 @@ void frmviaemail::cmdenviar2_Click()
         + QStringLiteral(",<br><br>Segue abaixo as estatísticas enviadas por você:<br><br>");
     QString erro;
     if (!CarregarDadosEstatisticas(c, &erro)) {
-        m_ctx.interacao.erro(erro);
+        if (!erro.isEmpty())
+            m_ctx.interacao.erro(erro);
         return;
     }
-    c += QStringLiteral("<hr><br> Gerado dia: ") + hoje(m_ctx) + QStringLiteral("<br><br> Gestra<br> ")
-        + moldura::html(moldura::site(m_ctx)) + QStringLiteral("</font></p>");
+    c += QStringLiteral("<hr><br> Gerado dia: ") + hoje(m_ctx) + QStringLiteral("<br><br> Gestra") + linhaSite(m_ctx)
+        + QStringLiteral("</font></p>");
     enviar(QStringLiteral("Estatísticas via e-mail"),
            QStringLiteral("Enviado estatísticas via e-mail, este processo pode demorar dependendo do tamanho dos dados "
                           "a serem enviados e da velocidade de conexão."));

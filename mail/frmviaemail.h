@@ -36,10 +36,11 @@ public:
 
     /// The report's sections (payables, receivables, bank movements, as the include flags say)
     /// written into the attachment after its heading. False, with the error's description in
-    /// `erro`, when the data could not be read: the table that failed has no section.
+    /// `erro`, when the data could not be read: the table that failed has no section. `erro` is
+    /// empty when the data file did not open: ConectarBD has already said why.
     bool CarregarDadosRelatorio(EscritorTexto &saida, QString *erro = nullptr);
     /// The statistics of the included tables, appended to `corpo` as HTML. False, with the
-    /// description in `erro`, when a table could not be read.
+    /// description in `erro`, when a table could not be read (empty as above).
     bool CarregarDadosEstatisticas(QString &corpo, QString *erro = nullptr);
 
     /// The attachment of the report mail, in the program folder.

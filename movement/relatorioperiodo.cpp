@@ -68,8 +68,8 @@ void relatorioPeriodo(Contexto &ctx, Lado lado, PeriodoCorrente periodo)
     }
     const bool pagar = lado == Lado::Pagar;
     frmrelatorio *rel = ctx.mostrar<frmrelatorio>();
-    rel->lbltipo->setText(pagar ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER"));
     ListaView *lista = rel->iniciarLista(pagar ? frmrelatorio::Lista::Pagar : frmrelatorio::Lista::Receber);
+    rel->lbltipo->setText(pagar ? QStringLiteral("CONTAS A PAGAR") : QStringLiteral("CONTAS A RECEBER"));
     // The caption is this report's own, set after the list takes the window back to its own.
     rel->setWindowTitle(textos.legenda);
     const qint64 n = qint64(r.linhas.size());

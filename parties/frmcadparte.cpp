@@ -1,5 +1,6 @@
 #include "parties/frmcadparte.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -234,6 +235,8 @@ void DialogoParte::limpar()
         c->setEditText(QString());
     txtadicionais->clear();
     cbonascimento->limpar();
+    m_nascimentoGravado.clear();
+    m_nascimentoMostrado.clear();
     optcpf->setChecked(true);
     lblcodigo->clear();
     lbllocal->clear();
@@ -262,6 +265,8 @@ void DialogoParte::preencher(const Parte &p)
     txtnome->setText(p.nome);
     txtcpf->setText(p.cpf);
     cbonascimento->setTexto(nascimentoMostrado(p.nascimento));
+    m_nascimentoGravado = p.nascimento;
+    m_nascimentoMostrado = cbonascimento->texto();
     txtpais->setEditText(p.pais);
     txtcidade->setEditText(p.cidade);
     txtestado->setEditText(p.estado);
@@ -289,7 +294,10 @@ Parte DialogoParte::parteDosCampos() const
     p.nome = txtnome->text().trimmed();
     p.cpf = txtcpf->text().trimmed();
     const QDate nascimento = cbonascimento->data();
-    p.nascimento = nascimento.isValid() ? dataParaGravar(nascimento) : QString();
+    if (cbonascimento->texto() == m_nascimentoMostrado)
+        p.nascimento = m_nascimentoGravado;  // not changed here: what was stored stays
+    else
+        p.nascimento = nascimento.isValid() ? dataParaGravar(nascimento) : QString();
     p.pais = txtpais->currentText().trimmed();
     p.estado = txtestado->currentText().trimmed();
     p.cidade = txtcidade->currentText().trimmed();
@@ -442,6 +450,15 @@ void DialogoParte::img1_Click()
 void DialogoParte::reject()
 {
     descarregar();
+}
+
+void DialogoParte::closeEvent(QCloseEvent *evento)
+{
+    // Every way out (the frame, Escape, "Cancelar", a save) closes the window here, once: the
+    // dialog's own close handling would ask reject() again, which cannot close a window that
+    // is already closing, and the window would stay on screen.
+    evento->accept();
+    m_ctx.janelas.descarregar(this);
 }
 
 void DialogoParte::descarregar()

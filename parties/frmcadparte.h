@@ -90,6 +90,7 @@ protected:
     DialogoParte(Contexto &ctx, Lado lado, QWidget *parent);
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void reject() override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     /// The save of either mode: `escrita` on the program's connection; a failure is shown and
@@ -103,6 +104,10 @@ private:
     const Lado m_lado;
     CamposRegistro *m_campos;
     bool m_temFoto = false;
+    // The birth date as stored and as shown when the boxes were filled: left untouched, the
+    // stored text is written back, also when the field could not show it.
+    QString m_nascimentoGravado;
+    QString m_nascimentoMostrado;
 };
 
 /// The client record dialog.

@@ -184,8 +184,11 @@ FiltroRelatorio PainelRelatorio::filtro() const
         f.parte = cboparte->currentText();
     if (chkorigem->isChecked())
         f.origem = cboorigem->currentText();
-    if (chkdescricao->isChecked())
+    if (chkdescricao->isChecked()) {
         f.descricao = cbodescricao->currentText();
+        // A centre of the list, picked or typed whole, is that centre, not a pattern.
+        f.descricaoDaLista = cbodescricao->findText(*f.descricao, Qt::MatchFixedString) >= 0;
+    }
     f.ordem = OrdemRelatorio::Estatus;  // none chosen: the last option
     for (size_t i = 0; i < optordem.size(); ++i)
         if (optordem[i]->isChecked()) {

@@ -72,18 +72,24 @@ QString sqlRelatorio(const FiltroRelatorio &f, QVariantList &valores)
         sql += QStringLiteral(" BETWEEN ? AND ? AND ");
         valores << dataParaGravar(f.datas->first) << dataParaGravar(f.datas->second);
     }
-    // A filter that is off still leaves out the rows whose column holds nothing.
-    const auto condicao = [&](const QString &coluna, const std::optional<QString> &valor, const char *operador) -> QString {
+    // A filter that is off still leaves out the rows whose column holds nothing. Each condition
+    // writes its text and binds its value in one statement, so the values go in the order of
+    // their marks.
+    const auto condicao = [&](const QString &coluna, const std::optional<QString> &valor, const char *operador) {
         if (valor) {
+            sql += coluna + QLatin1StringView(operador) + QStringLiteral(" ?");
             valores << *valor;
-            return coluna + QLatin1StringView(operador) + QStringLiteral(" ?");
+        } else {
+            sql += coluna + QStringLiteral(" IS NOT NULL");
         }
-        return coluna + QStringLiteral(" IS NOT NULL");
     };
-    sql += condicao(QStringLiteral("estatus"), f.estatus, " =") + QStringLiteral(" AND ")
-        + condicao(p.colunaParteTexto(), f.parte, " =") + QStringLiteral(" AND ")
-        + condicao(QStringLiteral("origem"), f.origem, " =") + QStringLiteral(" AND ")
-        + condicao(QStringLiteral("descricao"), f.descricao, " LIKE");
+    condicao(QStringLiteral("estatus"), f.estatus, " =");
+    sql += QStringLiteral(" AND ");
+    condicao(p.colunaParteTexto(), f.parte, " =");
+    sql += QStringLiteral(" AND ");
+    condicao(QStringLiteral("origem"), f.origem, " =");
+    sql += QStringLiteral(" AND ");
+    condicao(QStringLiteral("descricao"), f.descricao, f.descricaoDaLista ? " =" : " LIKE");
     // Amounts and dates are put in order here, from rows read in key order: a sort of the
     // whole table in the database costs more than the read itself.
     if (ordenadaAqui(f.ordem))

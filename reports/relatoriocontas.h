@@ -28,6 +28,7 @@ struct FiltroRelatorio
     std::optional<QString> parte;                  // a supplier or client chosen from the list
     std::optional<QString> origem;                 // an account chosen from the list
     std::optional<QString> descricao;              // a LIKE pattern, as typed
+    bool descricaoDaLista = false;                 // descricao names a centre of the list: by equality
     OrdemRelatorio ordem = OrdemRelatorio::Data;
     Direcao direcao = Direcao::Asc;
 };

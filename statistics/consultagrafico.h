@@ -21,7 +21,8 @@ struct FiltrosGrafico
         QString coluna;  // a constant of the window, safe in SQL text
         bool marcado = false;
         QString texto;
-        /// Chosen from a list that refuses typing: compared by equality. Typed text: contained.
+        /// A name of the list (picked, or typed whole): compared by equality. Other typed text:
+        /// contained.
         bool escolha = false;
     };
     QList<Combo> combos;

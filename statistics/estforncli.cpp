@@ -52,6 +52,8 @@ void estforncli(Contexto &ctx, Lado lado)
     std::optional<Progresso> progresso;
     try {
         ConectarBD(ctx);
+        if (!ctx.estado->conexao || !ctx.estado->conexao->aberta())
+            return;  // ConectarBD has told why
         Recordset rs;
         rs.Open(QStringLiteral("SELECT nome FROM ") + QString::fromLatin1(pp.tabela) + QStringLiteral(" ORDER BY rowid"),
                 ctx.estado->conexao);
@@ -62,8 +64,13 @@ void estforncli(Contexto &ctx, Lado lado)
             return;
         }
         progresso.emplace(ctx);
-        progresso->definirMaximo(int(nomes.size()));
-        totais = totaisPorNome(ctx.estado->conexao, pl.tabela, pl.colunaParte, nomes, RegraEstatus::Exata);
+        const int n = int(nomes.size());
+        progresso->definirMaximo(n);
+        // The bar goes through the parties while their figures are added up.
+        totais = totaisPorNome(ctx.estado->conexao, pl.tabela, pl.colunaParte, nomes, RegraEstatus::Exata,
+                               [&](qint64 feitas, qint64 total) {
+                                   progresso->definir(total > 0 ? int(n * feitas / total) : n);
+                               });
     } catch (const ErroBD &e) {
         progresso.reset();
         ctx.interacao.erro(e.descricao());
@@ -76,7 +83,6 @@ void estforncli(Contexto &ctx, Lado lado)
     std::vector<LinhaLista> linhas;
     linhas.reserve(size_t(nomes.size()));
     for (qsizetype i = 0; i < nomes.size(); ++i) {
-        progresso->definir(int(i + 1));
         const TotaisEstatus &t = totais.porNome[size_t(i)];
         linhas.push_back(LinhaLista{{QString::number(i + 1), nomes[i], TotaisEstatus::figura(t.qtdPendente, t.pendente),
                                      TotaisEstatus::figura(t.qtdConcluido, t.concluido),

@@ -82,8 +82,13 @@ FiltrosGrafico frmconfgrafico::Painel::filtros() const
     }
     f.porEstatus = chkestatus->isChecked();
     f.apenasPendente = optpendente->isChecked();
-    for (const FiltroCombo &c : combos)
-        f.combos.append({c.coluna, c.marcar->isChecked(), c.combo->currentText(), c.escolha});
+    for (const FiltroCombo &c : combos) {
+        const QString texto = c.combo->currentText();
+        // A name of the list, picked or typed whole, means that name; only other text is looked
+        // for inside the names.
+        const bool daLista = c.escolha || c.combo->findText(texto, Qt::MatchFixedString) >= 0;
+        f.combos.append({c.coluna, c.marcar->isChecked(), texto, daLista});
+    }
     return f;
 }
 
@@ -124,6 +129,21 @@ frmconfgrafico::frmconfgrafico(Contexto &ctx, QWidget *parent) : QWidget(parent,
                QStringLiteral("origem"), false, dicaConta());
     criarCombo(movimento, "chkdestinob", QStringLiteral("Filtrar dados por conta destino"), "cbodestinob",
                QStringLiteral("destino"), false, {});
+    {
+        // On screen the destination stands above the origin.
+        const FiltroCombo &origem = movimento.combos[0];
+        const FiltroCombo &destino = movimento.combos[1];
+        auto *v = static_cast<QVBoxLayout *>(movimento.pic->layout());
+        v->removeWidget(destino.marcar);
+        v->removeWidget(destino.combo);
+        const int i = v->indexOf(origem.marcar);
+        v->insertWidget(i, destino.combo);
+        v->insertWidget(i, destino.marcar);
+        QWidget::setTabOrder(destino.marcar, destino.combo);
+        QWidget::setTabOrder(destino.combo, origem.marcar);
+        QWidget::setTabOrder(origem.marcar, origem.combo);
+        QWidget::setTabOrder(origem.combo, movimento.desenhar);
+    }
 
     fnvr = criarPainel("picfnvr", QStringLiteral("Gráfico de despesas x receitas"), "dr", "cmdgradr", "cmdcanceladr");
     criarCombo(fnvr, "chkcontadr", QStringLiteral("Filtrar dados por conta origem"), "cbocontadr",

@@ -83,6 +83,7 @@ frmestforncli::~frmestforncli() = default;
 
 ListaView *frmestforncli::iniciarLista(ListaView *lista)
 {
+    lblgeral->clear();  // the totals of the figures shown before
     for (ListaView *l : {lstcliente, lstfornecedor, lstplanos}) {
         if (l != lista) {
             l->hide();

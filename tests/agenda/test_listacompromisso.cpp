@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
+#include "foundation/opcoes.h"
 #include "mainwindow/comandosprincipal.h"
 #include "mundoagenda.h"
 
@@ -177,6 +180,37 @@ TEST_F(ListaCompromisso, ConsultaQueFalhaMostraOErro)
     ASSERT_EQ(msg.vistas().size(), 1);
     EXPECT_TRUE(msg.vistas()[0].texto.startsWith(u"Ocorreu o seguinte erro: "_s));
     EXPECT_EQ(j->lstcompromisso->numLinhas(), 0);
+}
+
+TEST_F(ListaCompromisso, ArquivoQueNaoAbreDaUmaMensagemPorCarga)
+{
+    m.compromisso(u"2026/12/17"_s, u"Hoje"_s);
+    frmcompromisso *j = m.lista();
+    ASSERT_EQ(j->lstcompromisso->numLinhas(), 1);
+    j->lstcompromisso->selecionarLinha(0);
+    const struct
+    {
+        const char *nome;
+        std::function<void()> carga;
+    } cargas[] = {
+        {"editar", [&] {
+             ctx.estado->conexao->Close();
+             j->editar();
+         }},
+        {"tudo", [&] { j->cmdtudo->click(); }},
+        {"relatorio do dia", [&] { ctx.servicos.executar(u"mnuretcompdia_Click"_s); }},
+        {"relatorio geral", [&] { ctx.servicos.executar(u"mnuretcompgeral_Click"_s); }},
+    };
+    for (const auto &c : cargas) {
+        SCOPED_TRACE(c.nome);
+        msg.limpar();
+        opcoes::EmRede.gravar(m.amb.config, u"1"_s);
+        opcoes::RedeLocal.gravar(m.amb.config, m.amb.arquivo(u"nao/existe/dados.fnvdb"_s));
+        c.carga();
+        teste::processar();
+        ASSERT_EQ(msg.vistas().size(), 1) << msg.textos().join(u'|').toStdString();
+        EXPECT_TRUE(msg.vistas()[0].texto.startsWith(u"Ocorreu o seguinte erro ao tentar abrir o banco de dados: "_s));
+    }
 }
 
 TEST_F(ListaCompromisso, BotaoDoMeioAbreOMenu)

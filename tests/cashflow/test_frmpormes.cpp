@@ -120,11 +120,21 @@ TEST_F(PorMes, LinhasETotaisDoMes)
     EXPECT_EQ(j->lstlista->texto(0, 5), mes);
     EXPECT_EQ(j->lstlista->texto(0, 4), u"Papelaria"_s);
 
+    // An amount that is no number is shown as stored after "R$ ", a currency sign alone too.
     j->meses->setCurrentIndex(1);
     ASSERT_EQ(j->lstlista->numLinhas(), 1);
-    EXPECT_EQ(j->lstlista->texto(0, 6), u"R$ "_s);
+    EXPECT_EQ(j->lstlista->texto(0, 6), u"R$ $"_s);
     EXPECT_EQ(j->lblest->text(), u"1 cadastros  -  Total de despesas: R$ 0,00  -  Total pago: R$ 0,00"
                                  "  -  Total pendente: R$ 0,00"_s);
+    for (const QVariant &v : {QVariant(u"R$"_s), QVariant(u""_s), QVariant()})
+        m.lancamento(u"pagar"_s, u"Concluído"_s, v, u"2024/03/10"_s);
+    j->meses->setCurrentIndex(2);
+    ASSERT_EQ(j->lstlista->numLinhas(), 3);
+    QStringList marco;
+    for (int i = 0; i < 3; ++i)
+        marco << j->lstlista->texto(i, 6);
+    marco.sort();
+    EXPECT_EQ(marco, (QStringList{u"R$ "_s, u"R$ "_s, u"R$ R$"_s}));
 
     abrir<frmpormes>(u"frmpormes/receber"_s);
     EXPECT_EQ(j->lblest->text(), u"6 cadastros  -  Total de receitas: R$ 1.350,56  -  Total recebido: R$ 116,00"

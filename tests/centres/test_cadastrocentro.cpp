@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,17 +234,16 @@ TEST_P(Cadastro, FecharRecarregaSoOsDialogosDoLadoOuAListaPrincipal)
 
     // A dialog of this side shows a centre renamed meanwhile: it takes the new name.
     frmadicionar *d = dialogoAdicionar(lado());
+    d->txtdescricao->setEditText(QStringLiteral("aluguel"));
     JanelaCentro *j = janela();
     j->lstcentro->selecionarLinha(textos(j->lstcentro).indexOf(QStringLiteral("Aluguel")));
     msg.responderEntrada(QStringLiteral("Moradia"));
     j->cmdeditar->click();
-    adicionar(j, QStringLiteral("Luz"));
-    d->txtdescricao->setEditText(QStringLiteral("aluguel"));
     principal.chamadas.clear();
     j->close();
     teste::processar();
     EXPECT_EQ(d->txtdescricao->currentText(), QStringLiteral("Moradia"));
-    EXPECT_EQ(d->txtdescricao->count(), 3);
+    EXPECT_EQ(d->txtdescricao->count(), 2);
     EXPECT_FALSE(principal.chamadas.contains(carga));
 
     // Any other text is kept.
@@ -274,6 +275,64 @@ TEST_P(Cadastro, FecharRecarregaSoOsDialogosDoLadoOuAListaPrincipal)
     j->close();
     teste::processar();
     EXPECT_EQ(principal.chamadas, QStringList{carga});
+}
+
+TEST_P(Cadastro, ODialogoSegueSoARenomeacaoDoCentroQueMostrava)
+{
+    centro(QStringLiteral("A"));
+    centro(QStringLiteral("Outro"));
+    frmadicionar *d = dialogoAdicionar(lado());
+    const auto renomear = [this](JanelaCentro *j, const QString &de, const QString &para) {
+        j->lstcentro->selecionarLinha(textos(j->lstcentro).indexOf(de));
+        msg.responderEntrada(para);
+        j->cmdeditar->click();
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(JanelaCentro *)> passos;
+        QString mostrado;  // the dialog's centre after the close
+    };
+    const Caso casos[] = {
+        // "A" renamed "B", then a new "A" added: the add puts the dialog on the new "A".
+        {"novo com o nome antigo",
+         [&](JanelaCentro *j) {
+             renomear(j, QStringLiteral("A"), QStringLiteral("B"));
+             adicionar(j, QStringLiteral("A"));
+         },
+         QStringLiteral("A")},
+        // The user picks another centre after the rename, then types the old name back.
+        {"o usuario troca o centro",
+         [&](JanelaCentro *j) {
+             renomear(j, QStringLiteral("A"), QStringLiteral("B"));
+             d->txtdescricao->setEditText(QStringLiteral("Outro"));
+             d->txtdescricao->setEditText(QStringLiteral("A"));
+         },
+         QStringLiteral("A")},
+        // Renamed twice: the dialog follows to the last name.
+        {"duas renomeacoes",
+         [&](JanelaCentro *j) {
+             renomear(j, QStringLiteral("A"), QStringLiteral("B"));
+             renomear(j, QStringLiteral("B"), QStringLiteral("C"));
+         },
+         QStringLiteral("C")},
+        // Another centre renamed to the name the dialog shows: the dialog stays where it was.
+        {"outro centro renomeado",
+         [&](JanelaCentro *j) { renomear(j, QStringLiteral("Outro"), QStringLiteral("Z")); },
+         QStringLiteral("A")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conexao->Execute(QStringLiteral("DELETE FROM ") + p().tabelaCentroTexto());
+        centro(QStringLiteral("A"));
+        centro(QStringLiteral("Outro"));
+        d->txtdescricao->setEditText(QStringLiteral("A"));
+        JanelaCentro *j = janela();
+        c.passos(j);
+        j->close();
+        teste::processar();
+        EXPECT_EQ(d->txtdescricao->currentText(), c.mostrado);
+    }
 }
 
 TEST_P(Cadastro, ODialogoDeEdicaoDoLadoRecebeONovoCentroEGuardaOTextoAoFechar)

@@ -270,6 +270,14 @@ TEST_F(ComparacaoSaida, ArquivosTxt)
     EXPECT_EQ(amb.shell.abertos, QStringList{amb.arquivo(u"meses.txt"_s)});
     EXPECT_EQ(meses.count("\r\n"), 28 + 10 + 10 + 16);
     teste::compararGolden(meses, u"comparacao_meses.txt"_s, __FILE__);
+
+    // The maker's address is the setting's, as in every other frame.
+    EXPECT_FALSE(anos.contains("http"));
+    msg.limpar();
+    opcoes::Site.gravar(ctx.config, u"https://x.example/?a=1"_s);
+    const QByteArray comSite = salvar(j->cmdtxtano, u"anos2.txt"_s);
+    EXPECT_TRUE(comSite.endsWith("\r\nhttps://x.example/?a=1\r\n"));
+    EXPECT_EQ(comSite.count("\r\n"), anos.count("\r\n") + 1);
 }
 
 TEST_F(ComparacaoSaida, ArquivoHtml)

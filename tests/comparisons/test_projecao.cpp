@@ -225,6 +225,10 @@ TEST_F(ProjecaoSaida, ArquivosEImpressao)
 
     msg.limpar();
     opcoes::Site.gravar(ctx.config, u"https://x.example/a&b"_s);
+    const QByteArray txtComSite = salvar(j->cmdtxt, u"meta2.txt"_s);
+    EXPECT_TRUE(txtComSite.endsWith("\r\nhttps://x.example/a&b\r\n"));
+    EXPECT_EQ(txtComSite.count("\r\n"), txt.count("\r\n") + 1);
+    msg.limpar();
     const QByteArray comSite = salvar(j->cmdhtml, u"meta2.html"_s);
     EXPECT_TRUE(comSite.contains("<p><a href='https://x.example/a&amp;b'>https://x.example/a&amp;b</a></p><br>\r\n"
                                  "</center></font></p>\r\n</body></html>\r\n"));

@@ -122,7 +122,7 @@ TEST_F(Backup, CopiaAbreComAChaveESubstituiArquivoExistente)
     aberto.Open(QStringLiteral("banco"), outra);
     outra.reset();
 
-    const QString destino = amb.arquivo(QStringLiteral("copia sem extensao"));
+    const QString destino = amb.arquivo(QStringLiteral("copia antiga.fnvdb"));
     gravarArquivo(destino, QByteArray("um arquivo antigo qualquer"));
     amb.interacao.responderArquivo(destino);
     RealizarBackup(amb.ctx);
@@ -139,6 +139,40 @@ TEST_F(Backup, CopiaAbreComAChaveESubstituiArquivoExistente)
     // Reconnected afterwards.
     ASSERT_TRUE(amb.ctx.estado->conexao);
     EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
+}
+
+TEST_F(Backup, NomeSemExtensaoGanhaADoBackupEARestauracaoOAcha)
+{
+    const struct
+    {
+        const char *digitado;
+        const char *gravado;
+    } casos[] = {{"copia", "copia.fnvdb"},
+                 {"copia2.", "copia2.fnvdb"},
+                 {"copia3.fnvdb", "copia3.fnvdb"},
+                 {"copia4.bak", "copia4.bak"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        amb.interacao.limpar();
+        amb.interacao.responderArquivo(amb.arquivo(QString::fromLatin1(c.digitado)));
+        RealizarBackup(amb.ctx);
+        EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup realizado com sucesso!"));
+        const QString gravado = amb.arquivo(QString::fromLatin1(c.gravado));
+        EXPECT_TRUE(verificarBancoDados(gravado));
+        if (qstrcmp(c.digitado, c.gravado) != 0) {
+            EXPECT_FALSE(QFileInfo::exists(amb.arquivo(QString::fromLatin1(c.digitado))));
+        }
+    }
+    // The restore's list (its filter "*.fnvdb") shows every backup saved without an extension.
+    EXPECT_EQ(QDir(amb.pasta()).entryList({QStringLiteral("*.fnvdb")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("copia.fnvdb"), QStringLiteral("copia2.fnvdb"), QStringLiteral("copia3.fnvdb"),
+                           QStringLiteral("dados.fnvdb")}));
+    amb.interacao.limpar();
+    inserirBanco(QStringLiteral("Depois"));
+    amb.interacao.responderArquivo(amb.arquivo(QStringLiteral("copia.fnvdb")));
+    RestaurarBackup(amb.ctx);
+    EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup restaurado com sucesso!"));
+    EXPECT_EQ(bancosDe(banco()), QStringList(QStringLiteral("Caixa")));
 }
 
 TEST_F(Backup, EmRedeCopiaOArquivoDaRede)

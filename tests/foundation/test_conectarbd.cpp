@@ -9,6 +9,7 @@
 #include "platform/pastas.h"
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
+#include "support/interacaoespia.h"
 
 using namespace finvora;
 
@@ -78,6 +79,30 @@ TEST(ConectarBD, FalhasAvisamERedefinemParaLocal)
         EXPECT_TRUE(amb.interacao.vistas().isEmpty());
         EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
     }
+}
+
+TEST(ConectarBD, TrabalhoQueCorreComAMensagemNaTelaNaoEmpilhaOutra)
+{
+    // While the box is up the event loop runs other work (a list's load, the next command);
+    // it finds the program set back to local and opens that file.
+    teste::Ambiente amb;
+    ASSERT_TRUE(criarBancoDados(amb.arquivo(QStringLiteral("dados.fnvdb"))));
+    opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
+    opcoes::RedeLocal.gravar(amb.config, amb.arquivo(QStringLiteral("nao/existe/dados.fnvdb")));
+    int aninhadas = 0;
+    bool abertaNoMeio = false;
+    teste::InteracaoEspia espia(amb.interacao, [&] {
+        if (aninhadas++ < 3) {
+            ConectarBD(amb.ctx);
+            abertaNoMeio = amb.ctx.estado->conexao->aberta();
+        }
+    });
+    Contexto ctx{amb.config, espia, amb.shell, amb.relogio, amb.janelas};
+    ctx.estado = amb.ctx.estado;
+    ConectarBD(ctx);
+    EXPECT_EQ(amb.interacao.vistas().size(), 1) << amb.interacao.textos().join(u'|').toStdString();
+    EXPECT_TRUE(abertaNoMeio);
+    esperarFalhaERedefinicao(amb);  // and the caller's own work finds the connection unopened
 }
 
 TEST(ConectarBD, CaminhoDeRedeExistenteEhUsado)

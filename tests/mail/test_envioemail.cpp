@@ -9,8 +9,10 @@
 
 #include "core/cp1252.h"
 #include "core/datas.h"
+#include "platform/escritortexto.h"
 #include "foundation/camposregistro.h"
 #include "foundation/frmcarregando.h"
+#include "foundation/opcoes.h"
 #include "mail/frmconfloginemail.h"
 #include "mundoemail.h"
 #include "platform/correio.h"
@@ -152,7 +154,7 @@ TEST_F(EnvioEmail, RelatorioComStarttlsELogin)
                                "<b>Filtrados por estatus:</b> Somente contas Pendentes<br>"
                                "<b>Dados incluídos:</b> Contas a pagar / Contas a receber / Movimento bancario"
                                "<hr><br> Gerado dia: ")
-                + hoje() + QStringLiteral("<br><br> Finvora<br> ")));
+                + hoje() + QStringLiteral("<br><br> Finvora")));
     const QJsonArray anexos = e[u"anexos"].toArray();
     ASSERT_EQ(anexos.size(), 1);
     EXPECT_EQ(anexos[0][u"nome"].toString(), QStringLiteral("relatório via-email.txt"));
@@ -168,6 +170,54 @@ TEST_F(EnvioEmail, RelatorioComStarttlsELogin)
     EXPECT_TRUE(texto.contains(QStringLiteral("Total pendente: R$ 10,00")));  // "pendente" in small letters
     EXPECT_EQ(m.opcao(QStringLiteral("email-nome")), QStringLiteral("<b>Ana & Bia</b>"));
     EXPECT_EQ(m.opcao(QStringLiteral("email-servidor")), servidor.endereco());
+}
+
+TEST_F(EnvioEmail, EnderecoDoFabricanteDaConfiguracaoNosDoisCorposENoAnexo)
+{
+    teste::ServidorSmtp servidor;
+    ASSERT_TRUE(servidor.ativo()) << s(servidor.erro());
+    opcoes::Site.gravar(ctx.config, QStringLiteral("https://x.example/?a=1&b=2"));
+    preencher(true, servidor.endereco(), QStringLiteral("Ana"), QStringLiteral("ana@exemplo.com.br"),
+              servidor.autoridade())
+        ->cmdenviarret->click();
+    teste::processar();
+    preencher(false, servidor.endereco(), QStringLiteral("Ana"), QStringLiteral("ana@exemplo.com.br"),
+              servidor.autoridade())
+        ->cmdenviar2->click();
+    teste::processar();
+    ASSERT_EQ(servidor.mensagens().size(), 2);
+    EXPECT_TRUE(servidor.mensagens()[0][u"html"].toString().endsWith(
+        QStringLiteral("<br><br> Finvora<br> https://x.example/?a=1&amp;b=2")));
+    EXPECT_TRUE(servidor.mensagens()[1][u"html"].toString().endsWith(
+        QStringLiteral("<br><br> Gestra<br> https://x.example/?a=1&amp;b=2</font></p>")));
+    QFile f(anexo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(deCp1252(f.readAll()).endsWith(QStringLiteral("\r\n\r\nFinvora\r\nhttps://x.example/?a=1&b=2\r\n")));
+}
+
+TEST_F(EnvioEmail, ArquivoQueNaoAbreDaSoAMensagemDaConexao)
+{
+    for (bool relatorio : {true, false}) {
+        SCOPED_TRACE(relatorio);
+        msg.limpar();
+        opcoes::EmRede.gravar(ctx.config, QStringLiteral("1"));
+        opcoes::RedeLocal.gravar(ctx.config, m.amb.arquivo(QStringLiteral("nao/existe/dados.fnvdb")));
+        frmviaemail *j = relatorio ? m.relatorio() : m.estatisticas();
+        j->incluirpagar = j->incluirreceber = j->incluirbancario = true;
+        QString erro = QStringLiteral("?");
+        if (relatorio) {
+            EscritorTexto saida(m.amb.arquivo(QStringLiteral("anexo.txt")));
+            ASSERT_TRUE(saida.abrir());
+            EXPECT_FALSE(j->CarregarDadosRelatorio(saida, &erro));
+        } else {
+            QString corpo;
+            EXPECT_FALSE(j->CarregarDadosEstatisticas(corpo, &erro));
+        }
+        EXPECT_TRUE(erro.isEmpty()) << s(erro);
+        ASSERT_EQ(msg.vistas().size(), 1) << s(msg.textos().join(u'|'));
+        EXPECT_TRUE(msg.vistas()[0].texto.startsWith(
+            QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")));
+    }
 }
 
 TEST_F(EnvioEmail, RelatorioSemTabelasESemLogin)
@@ -218,7 +268,7 @@ TEST_F(EnvioEmail, EstatisticasDeTodasENenhumaTabela)
         << s(html);
     EXPECT_TRUE(html.contains(QStringLiteral("<b>Valor total de contas pendentes:</b> R$ 1.234,56<br><br>")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("<hr><br> Gerado dia: ") + hoje()
-                              + QStringLiteral("<br><br> Gestra<br> </font></p>")));
+                              + QStringLiteral("<br><br> Gestra</font></p>")));
 
     j = preencher(false, servidor.endereco(), QStringLiteral("Ana"), QStringLiteral("ana@exemplo.com.br"),
                   servidor.autoridade());

@@ -84,6 +84,23 @@ TEST_P(Listagens, RegistroVazio)
     }
 }
 
+TEST(ListagemVazia, NaoMostraOsTotaisDoRelatorioAnterior)
+{
+    teste::MundoPartes m;
+    Contexto &ctx = m.amb.ctx;
+    m.parte(Lado::Receber, u"Ana"_s);
+    ctx.servicos.executar(u"retcliente"_s);
+    frmrelatorio *r = ctx.achar<frmrelatorio>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->lblgeral->text().isEmpty());
+    ctx.servicos.executar(u"retfornecedor"_s);  // no supplier: the window shows an empty listing
+    ASSERT_EQ(ctx.achar<frmrelatorio>(), r);
+    EXPECT_EQ(r->listaAtiva(), r->lstfornecedores);
+    EXPECT_EQ(r->lbltipo->text(), u"FORNECEDORES"_s);
+    EXPECT_EQ(r->lblsubtitulo->text(), u"........................."_s);
+    EXPECT_EQ(r->lblgeral->text(), QString());
+}
+
 TEST_P(Listagens, AbreAConexaoFechadaEMostraUmaConsultaFalha)
 {
     m.parte(lado, u"Ana"_s);

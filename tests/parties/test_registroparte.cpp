@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +17,8 @@
 #include "entries/frmeditar.h"
 #include "entries/frmmultiplos.h"
 #include "foundation/camposregistro.h"
+#include "foundation/frmlogin.h"
+#include "mainwindow/comandosprincipal.h"
 #include "mundopartes.h"
 #include "parties/frmcadparte.h"
 #include "parties/frmlistaparte.h"
@@ -311,6 +316,107 @@ TEST_P(Registro, SoCoresDeFocoSemEnterNemAtalhos)
     d->cmdok->click();
     teste::processar();
     EXPECT_EQ(m.contar(lado), 1);
+}
+
+TEST_P(Registro, CadaSaidaTiraAJanelaDaTelaEGravaUmaVez)
+{
+    const qint64 existente = m.parte(lado, u"Antigo"_s);
+    struct Caso
+    {
+        const char *nome;
+        bool editar;     // opened by the list window's edit command
+        bool pelaEntrada;  // opened by the "+" beside the party box of the add-entry dialog
+        std::function<void(DialogoParte *)> sair;
+        int linhas;  // rows of the table afterwards
+    };
+    const Caso casos[] = {
+        {"Cancelar", false, false, [](DialogoParte *d) { d->cmdsair->click(); }, 1},
+        {"Escape", false, false, [](DialogoParte *d) { QTest::keyClick(d->txtnome, Qt::Key_Escape); }, 1},
+        {"moldura", false, false, [](DialogoParte *d) { d->close(); }, 1},
+        {"gravar", false, false, [](DialogoParte *d) { d->cmdok->click(); }, 2},
+        {"gravar pelo +", false, true, [](DialogoParte *d) { d->cmdok->click(); }, 3},
+        {"Cancelar pelo +", false, true, [](DialogoParte *d) { d->cmdsair->click(); }, 3},
+        {"editar", true, false, [](DialogoParte *d) { d->cmdok->click(); }, 3},
+        {"Escape editando", true, false, [](DialogoParte *d) { QTest::keyClick(d->txtnome, Qt::Key_Escape); }, 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogoParte *d = nullptr;
+        if (c.editar) {
+            d = mostrarDialogoParte(ctx, lado);
+            d->cmdok->setText(perfil.editarTexto());
+            d->lblcodigo->setText(QString::number(existente));
+        } else if (c.pelaEntrada) {
+            auto *add = ctx.mostrar<frmadicionar>();
+            add->prepararLado(lado);
+            add->cmdforncliinc->click();
+            d = dialogoParte(ctx, lado);
+        } else {
+            d = abrirPelaEntrada();
+        }
+        ASSERT_NE(d, nullptr);
+        QPointer<DialogoParte> vivo = d;
+        d->activateWindow();
+        teste::processar();
+        ASSERT_TRUE(d->isVisible());
+        d->txtnome->setText(u"Companhia de Luz"_s);
+        c.sair(d);
+        EXPECT_TRUE(vivo.isNull() || !vivo->isVisible());
+        teste::processar();
+        EXPECT_TRUE(vivo.isNull());
+        EXPECT_EQ(dialogoParte(ctx, lado), nullptr);
+        EXPECT_EQ(m.contar(lado), c.linhas);
+        if (auto *add = ctx.achar<frmadicionar>())
+            ctx.janelas.descarregar(add);
+        teste::processar();
+    }
+    EXPECT_EQ(m.campo(lado, existente, u"nome"_s), u"Companhia de Luz"_s);
+    EXPECT_TRUE(msg.vistas().isEmpty());
+}
+
+TEST_P(Registro, SairComODialogoAbertoEncerraOProgramaSemJanelaNaTela)
+{
+    bool encerrado = false;
+    ctx.estado->encerrar = [&encerrado] { encerrado = true; };
+    ctx.janela<frmlogin>();  // hidden behind the main window, as after the login
+    DialogoParte *d = abrirPelaEntrada();
+    d->txtnome->setText(u"Companhia de Luz"_s);
+    teste::processar();
+    mnusair_Click(ctx);
+    teste::processar();
+    EXPECT_TRUE(encerrado);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(ctx.janelas.carregadas().isEmpty());
+    EXPECT_EQ(m.contar(lado), 0);
+}
+
+TEST_P(Registro, DataDeNascimentoIlegivelGuardadaSobreviveAEdicao)
+{
+    // A birth date written in another form than the program's is not shown; left untouched
+    // it is written back as it was, and a date typed over it replaces it.
+    const qint64 a = m.parte(lado, u"Ana"_s, {u"nascimento=1980-12-25"_s});
+    const qint64 b = m.parte(lado, u"Bia"_s, {u"nascimento=1980-12-25"_s});
+    const qint64 c = m.parte(lado, u"Cris"_s, {u"nascimento=1975/01/31"_s});
+    auto editar = [&](qint64 codigo, const QString &nome, const QString &data) {
+        DialogoParte *d = mostrarDialogoParte(ctx, lado);
+        d->limpar();
+        d->cmdok->setText(perfil.editarTexto());
+        d->preencher(m.partes(lado)[size_t(codigo - a)]);
+        d->txtnome->setText(nome);
+        if (!data.isNull())
+            d->cbonascimento->setTexto(data);
+        d->cmdok->click();
+        teste::processar();
+    };
+    editar(a, u"Ana Souza"_s, QString());
+    editar(b, u"Bia"_s, u"02/03/1990"_s);
+    editar(c, u"Cris"_s, u""_s);
+    EXPECT_EQ(m.campo(lado, a, u"nome"_s), u"Ana Souza"_s);
+    EXPECT_EQ(m.campo(lado, a, u"nascimento"_s), u"1980-12-25"_s);
+    EXPECT_EQ(m.campo(lado, b, u"nascimento"_s), u"1990/03/02"_s);
+    EXPECT_EQ(m.campo(lado, c, u"nascimento"_s), u""_s);
+    EXPECT_TRUE(msg.vistas().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lados, Registro, ::testing::Values(Lado::Receber, Lado::Pagar), teste::nomeLado);

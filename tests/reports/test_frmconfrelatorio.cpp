@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "core/cp1252.h"
@@ -18,6 +20,7 @@
 #include "mundorelatorios.h"
 #include "reports/comandosrelatorios.h"
 #include "reports/frmconfrelatorio.h"
+#include "reports/relatoriocontas.h"
 #include "support/golden.h"
 
 using namespace finvora;
@@ -260,6 +263,9 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
     entrada({.estatus = QVariant(), .descricao = u"sem estatus"_s});
     entrada({.descricao = u"sem parte"_s, .parte = QVariant()});
     entrada({.descricao = u"sem conta"_s, .origem = QVariant()});
+    m.nome(pagar() ? "pcontapagar" : "pcontareceber", "descricao", u"luz"_s);
+    m.nome(pagar() ? "pcontapagar" : "pcontareceber", "descricao", u"l_z"_s);
+    entrada({.estatus = u"Outro"_s, .descricao = u"l_z"_s, .parte = u"zzz"_s, .origem = u"zzz"_s});
 
     const struct
     {
@@ -267,7 +273,7 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
         std::function<void(PainelRelatorio *)> filtrar;
         QStringList linhas;
     } casos[] = {
-        {"nenhum", [](PainelRelatorio *) {}, {u"Conta de LUZ "_s, u"luz "_s, u"LUZ "_s, u"luzes "_s}},
+        {"nenhum", [](PainelRelatorio *) {}, {u"Conta de LUZ "_s, u"luz "_s, u"LUZ "_s, u"luzes "_s, u"l_z "_s}},
         {"concluído",
          [](PainelRelatorio *p) { p->chkestatus->setChecked(true); },
          {u"Conta de LUZ "_s, u"LUZ "_s}},
@@ -307,6 +313,19 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
              p->cbodescricao->setEditText(u"luz"_s);
          },
          {u"luz "_s, u"LUZ "_s}},
+        // A centre picked from the list is that centre: its "_" is no wildcard.
+        {"centro da lista",
+         [](PainelRelatorio *p) {
+             p->chkdescricao->setChecked(true);
+             p->cbodescricao->setCurrentIndex(p->cbodescricao->findText(u"l_z"_s));
+         },
+         {u"l_z "_s}},
+        {"curinga digitado",
+         [](PainelRelatorio *p) {
+             p->chkdescricao->setChecked(true);
+             p->cbodescricao->setEditText(u"l%"_s);
+         },
+         {u"luz "_s, u"LUZ "_s, u"luzes "_s, u"l_z "_s}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -318,6 +337,64 @@ TEST_P(Relatorio, FiltrosPorIgualdadeEDescricaoComoPadrao)
         if (frmconfrelatorio *j = ctx.achar<frmconfrelatorio>())
             ctx.janelas.descarregar(j);
         teste::processar();
+    }
+}
+
+TEST_P(Relatorio, CadaCombinacaoDeFiltrosDaAsLinhasQueAtendemATodos)
+{
+    // Rows with every combination of the filters' values; each combination of filters is
+    // checked against the rows picked here by the same rules.
+    struct Linha
+    {
+        int dia;
+        QString estatus, parte, origem, descricao;
+    };
+    const QStringList estatus{u"Pendente"_s, u"Concluído"_s};
+    const QStringList partes{u"Ana"_s, u"Bia"_s, u"Cris"_s};
+    const QStringList contas{u"Caixa"_s, u"Banco"_s, u"Cofre"_s, u"Carteira"_s, u"Poupança"_s};
+    std::vector<Linha> linhas;
+    for (int i = 0; i < 120; ++i) {
+        const Linha l{1 + (i * 7) % 9, estatus[i % 2], partes[(i / 2) % 3], contas[(i / 6) % 5],
+                      ((i / 30) % 2 ? u"Conta de luz "_s : u"Aluguel "_s) + QString::number(i)};
+        const QString dia = u"2024/03/%1"_s.arg(l.dia, 2, 10, QLatin1Char('0'));
+        entrada({.data = dia, .vencimento = dia, .estatus = l.estatus, .descricao = l.descricao, .parte = l.parte,
+                 .origem = l.origem, .documento = QString::number(i)});
+        linhas.push_back(l);
+    }
+    for (int mascara = 1; mascara < 32; ++mascara) {
+        FiltroRelatorio f;
+        f.lado = lado();
+        f.porVencimento = mascara & 16;
+        if (mascara & 1)
+            f.datas = std::pair{QDate(2024, 3, 3), QDate(2024, 3, 7)};
+        if (mascara & 2)
+            f.estatus = u"Concluído"_s;
+        if (mascara & 4)
+            f.parte = u"Bia"_s;
+        if (mascara & 8)
+            f.origem = u"Banco"_s;
+        if (mascara & 16)
+            f.descricao = u"%luz%"_s;
+        QStringList esperados;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const Linha &l = linhas[i];
+            if ((!f.datas || (l.dia >= 3 && l.dia <= 7)) && (!f.estatus || l.estatus == *f.estatus)
+                && (!f.parte || l.parte == *f.parte) && (!f.origem || l.origem == *f.origem)
+                && (!f.descricao || l.descricao.contains(u"luz"_s)))
+                esperados << QString::number(i);
+        }
+        const RelatorioContas r = consultarRelatorio(m.conexao, f);
+        QStringList obtidos;
+        QByteArrayView campos[10];
+        for (int i = 0; i < r.numLinhas(); ++i) {
+            r.linhas->campos(i, campos);
+            obtidos << QString::fromUtf8(campos[2]);  // documento
+        }
+        std::sort(obtidos.begin(), obtidos.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(obtidos, esperados) << "filtros " << mascara;
+        if (std::popcount(unsigned(mascara)) == 2) {
+            EXPECT_FALSE(esperados.isEmpty()) << "filtros " << mascara;  // every pair finds rows
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QPushButton>
 
 #include "core/lado.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/opcoes.h"
+#include "foundation/totaispornome.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
 #include "statistics/estforncli.h"
@@ -107,6 +109,40 @@ TEST_P(EstForncli, FigurasPorParteNaOrdemGravada)
     EXPECT_EQ(j->lblgeral->text(), totais("1.250,66", "11,10", "1.239,56"));
 }
 
+TEST_P(EstForncli, ABarraAndaEnquantoAsFigurasSaoSomadas)
+{
+    fixture();
+    // Where the bar stands when the figures are all computed: the moment the result window
+    // is created to receive them.
+    int valor = -1, maximo = -1;
+    QObject::connect(&ctx.janelas, &Janelas::criada, &ctx.janelas, [&](QWidget *, const QByteArray &nome) {
+        if (!nome.endsWith("frmestforncli"))
+            return;
+        if (frmcarregando *c = ctx.achar<frmcarregando>()) {
+            valor = c->progressobarra->value();
+            maximo = c->progressobarra->maximum();
+        }
+    });
+    frmestforncli *j = rodar();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(maximo, 6);  // one step per party
+    EXPECT_EQ(valor, maximo);
+    EXPECT_EQ(ctx.achar<frmcarregando>(), nullptr);  // gone when the window is filled
+
+    // The computation tells its progress row by row as it adds up, then the whole.
+    const qint64 linhas = conexao->escalar(QStringLiteral("SELECT count(*) FROM ") + p().tabelaTexto()).toLongLong();
+    QList<qint64> ouvidas;
+    totaisPorNome(conexao, p().tabela, p().colunaParte, {QStringLiteral("João")}, RegraEstatus::Exata,
+                  [&](qint64 feitas, qint64 total) {
+                      EXPECT_EQ(total, linhas);
+                      ouvidas << feitas;
+                  });
+    QList<qint64> esperadas;
+    for (qint64 i = 0; i <= linhas; ++i)
+        esperadas << i;
+    EXPECT_EQ(ouvidas, esperadas);
+}
+
 TEST_P(EstForncli, SemPartesOuLeituraQueFalhaNaoAbreAJanela)
 {
     estforncli(ctx, GetParam());
@@ -125,6 +161,17 @@ TEST_P(EstForncli, SemPartesOuLeituraQueFalhaNaoAbreAJanela)
     estforncli(ctx, GetParam());
     ASSERT_EQ(msg.vistas().size(), 1);
     EXPECT_TRUE(msg.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro: "))) << msg.vistas()[0].texto.toStdString();
+    EXPECT_EQ(ctx.achar<frmestforncli>(), nullptr);
+}
+
+TEST_P(EstForncli, ArquivoQueNaoAbreDaSoAMensagemDaConexao)
+{
+    parte(QStringLiteral("João"));
+    opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
+    opcoes::RedeLocal.gravar(amb.config, amb.arquivo(QStringLiteral("nao/existe/dados.fnvdb")));
+    estforncli(ctx, GetParam());
+    ASSERT_EQ(msg.vistas().size(), 1) << msg.textos().join(u'|').toStdString();
+    EXPECT_TRUE(msg.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")));
     EXPECT_EQ(ctx.achar<frmestforncli>(), nullptr);
 }
 

@@ -392,9 +392,9 @@ TEST_F(Graficos, MovimentoBancarioEEstatusNulo)
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->movimento.pic->isHidden());
     EXPECT_TRUE(f->pagar.pic->isHidden());
-    // Typed text is contained: "Caixa" also keeps "Caixa 2".
+    // Typed text that names no account is contained: "aixa" keeps "Caixa" and "Caixa 2".
     f->movimento.combos[0].marcar->click();
-    f->movimento.combos[0].combo->setEditText(u"Caixa"_s);
+    f->movimento.combos[0].combo->setEditText(u"aixa"_s);
     f->movimento.desenhar->click();
     teste::processar();
     frmgrafico *j = ctx.achar<frmgrafico>();
@@ -409,6 +409,104 @@ TEST_F(Graficos, MovimentoBancarioEEstatusNulo)
     f->movimento.combos[0].combo->setEditText(u"Inexistente"_s);
     f->movimento.desenhar->click();
     EXPECT_EQ(m.msg.textos(), QStringList{u"A pesquisa não retornou resultados"_s});
+}
+
+TEST_F(Graficos, NomeDaListaPorIgualdadeSoOutroTextoPorConteudo)
+{
+    for (const char *nome : {"Caixa", "Caixa 2", "Caixa Econômica", "Banco"})
+        m.conexao->Execute(u"INSERT INTO banco (banco, saldo, informacoes) VALUES (?, '0,00', ' ')"_s,
+                           {QString::fromUtf8(nome)});
+    m.conexao->Execute(u"INSERT INTO pcontapagar (descricao) VALUES ('Luz'), ('Luz e água')"_s);
+    // Amounts in powers of two: each sum tells which rows counted.
+    m.movimento(u"Pendente"_s, u"1,00"_s, u"2026/03/01"_s, u"Caixa"_s, u"Banco"_s);
+    m.movimento(u"Pendente"_s, u"2,00"_s, u"2026/03/01"_s, u"Caixa 2"_s, u"Banco"_s);
+    m.movimento(u"Pendente"_s, u"4,00"_s, u"2026/03/01"_s, u"Caixa Econômica"_s, u"Banco"_s);
+    m.movimento(u"Pendente"_s, u"8,00"_s, u"2026/03/01"_s, u"Banco"_s, u"Caixa"_s);
+    m.movimento(u"Pendente"_s, u"16,00"_s, u"2026/03/01"_s, u"Banco"_s, u"Caixa 2"_s);
+    m.lancamento(u"pagar"_s, u"Pendente"_s, u"1,00"_s, u"2026/03/01"_s, {}, u"P"_s, u"Caixa"_s, u"Luz"_s);
+    m.lancamento(u"pagar"_s, u"Pendente"_s, u"2,00"_s, u"2026/03/01"_s, {}, u"P"_s, u"Caixa 2"_s, u"Luz e água"_s);
+    m.lancamento(u"pagar"_s, u"Pendente"_s, u"4,00"_s, u"2026/03/01"_s, {}, u"P"_s, u"Caixa Econômica"_s, u"Luz"_s);
+    m.lancamento(u"pagar"_s, u"Pendente"_s, u"8,00"_s, u"2026/03/01"_s, {}, u"P"_s, u"Cofre_1"_s, u"50%"_s);
+
+    struct Caso
+    {
+        const char *nome;
+        const char *comando;  // null: the bank movements' pop-up
+        frmconfgrafico::Painel frmconfgrafico::*painel;
+        int combo;
+        QString texto;
+        bool escolher;  // picked from the list, else typed
+        int rotulo;     // the value label that holds the sum
+        QString soma;
+    };
+    const Caso casos[] = {
+        {"origem escolhida", nullptr, &frmconfgrafico::movimento, 0, u"Caixa"_s, true, 1, u"R$ 1,00"_s},
+        {"origem digitada inteira", nullptr, &frmconfgrafico::movimento, 0, u"caixa"_s, false, 1, u"R$ 1,00"_s},
+        {"origem digitada em parte", nullptr, &frmconfgrafico::movimento, 0, u"aixa"_s, false, 1, u"R$ 7,00"_s},
+        {"destino escolhido", nullptr, &frmconfgrafico::movimento, 1, u"Caixa"_s, true, 1, u"R$ 8,00"_s},
+        {"destino digitado em parte", nullptr, &frmconfgrafico::movimento, 1, u"Caix"_s, false, 1, u"R$ 24,00"_s},
+        {"conta escolhida", "frmconfgrafico/picfnvr", &frmconfgrafico::fnvr, 0, u"Caixa"_s, true, 2, u"R$ 1,00"_s},
+        {"conta com curinga", "frmconfgrafico/picfnvr", &frmconfgrafico::fnvr, 0, u"_"_s, false, 2, u"R$ 8,00"_s},
+        {"centro escolhido", "frmconfgrafico/picpagar", &frmconfgrafico::pagar, 2, u"Luz"_s, true, 1, u"R$ 5,00"_s},
+        {"centro digitado em parte", "frmconfgrafico/picpagar", &frmconfgrafico::pagar, 2, u"uz"_s, false, 1,
+         u"R$ 7,00"_s},
+        {"centro com curinga", "frmconfgrafico/picpagar", &frmconfgrafico::pagar, 2, u"%"_s, false, 1, u"R$ 8,00"_s},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        m.msg.limpar();
+        if (c.comando)
+            ASSERT_TRUE(ctx.servicos.executar(QString::fromLatin1(c.comando)));
+        else
+            abrirGraficoBancario(ctx);
+        frmconfgrafico *f = ctx.achar<frmconfgrafico>();
+        ASSERT_TRUE(f);
+        frmconfgrafico::Painel &p = f->*c.painel;
+        QComboBox *combo = p.combos[c.combo].combo;
+        p.combos[c.combo].marcar->click();
+        if (c.escolher) {
+            const int i = combo->findText(c.texto);
+            ASSERT_GE(i, 0);
+            combo->setCurrentIndex(i);
+        } else {
+            combo->setEditText(c.texto);
+        }
+        p.desenhar->click();
+        teste::processar();
+        EXPECT_TRUE(m.msg.vistas().isEmpty());
+        frmgrafico *j = ctx.achar<frmgrafico>();
+        ASSERT_TRUE(j);
+        EXPECT_EQ(valoresDe(*j)[c.rotulo], c.soma);
+        ctx.janelas.descarregar(j);
+        if (frmconfgrafico *resto = ctx.achar<frmconfgrafico>())
+            ctx.janelas.descarregar(resto);
+        teste::processar();
+    }
+}
+
+TEST_F(Graficos, PainelBancarioMostraODestinoAcimaDaOrigem)
+{
+    abrirGraficoBancario(ctx);
+    frmconfgrafico *f = ctx.achar<frmconfgrafico>();
+    ASSERT_TRUE(f);
+    f->show();
+    teste::processar();
+    auto *destino = achar<QCheckBox>(*f, "chkdestinob");
+    auto *origem = achar<QCheckBox>(*f, "chkorigemb");
+    auto *cbodestino = achar<QComboBox>(*f, "cbodestinob");
+    auto *cboorigem = achar<QComboBox>(*f, "cboorigemb");
+    EXPECT_LT(destino->geometry().bottom(), cbodestino->geometry().top() + 1);
+    EXPECT_LT(cbodestino->geometry().bottom(), origem->geometry().top());
+    EXPECT_LT(origem->geometry().bottom(), cboorigem->geometry().top() + 1);
+    EXPECT_LT(cboorigem->geometry().bottom(), f->movimento.desenhar->geometry().top());
+    // Tab goes down the panel as it shows.
+    QList<QWidget *> cadeia;
+    for (QWidget *w = f->movimento.optconcluido->nextInFocusChain(); w && w != f->movimento.desenhar;
+         w = w->nextInFocusChain()) {
+        if (w == destino || w == cbodestino || w == origem || w == cboorigem)
+            cadeia << w;
+    }
+    EXPECT_EQ(cadeia, (QList<QWidget *>{destino, cbodestino, origem, cboorigem}));
 }
 
 TEST_F(Graficos, JanelaDeFiltros)
