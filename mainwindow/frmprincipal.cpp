@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "core/datas.h"
+#include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "foundation/frmdica.h"
@@ -383,6 +384,11 @@ void frmprincipal::Form_Load()
         m_ctx.servicos.executar(u"VerificarVencimentos"_s);
     }
     CarregarColuna();
+    // The file is checked once the window is up, on a thread of its own: a damaged page is
+    // reported before new entries vanish into it, and the start does not wait for the check.
+    auto *verificacao = new VerificacaoBancoInicio(m_ctx, this);
+    verificacao->setObjectName(u"verificacaobanco"_s);
+    verificacao->iniciar();
 }
 
 void frmprincipal::lerLoginInicia(bool desmarcarSeNao)
