@@ -294,6 +294,9 @@ bool DialogoLancamento::gravarCampos(const std::function<void(Conexao &, Lado, c
         escrita(*conexaoDoTrabalho(m_ctx), m_lado, l);
     } catch (const ErroBD &e) {
         erroAoCadastrar(e.descricao());
+        // The entry was removed by another user: the lists show the file as it is now.
+        if (e.registroAlterado() && exibePrincipal())
+            atualizarPrincipal(false, true, false);
         return false;
     }
     return true;
