@@ -7,6 +7,9 @@
 
 #include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
+#include "foundation/opcoes.h"
+#include "mainwindow/frmprincipal.h"
+#include "principalteste.h"
 #include "mainwindow/carregarcontas.h"
 #include "mainwindow/perfilprincipal.h"
 #include "platform/bd.h"
@@ -124,4 +127,24 @@ TEST(BancoDanificado, VerificacaoDoInicioAvisaUmaVez)
         carregar(amb, Lado::Pagar);
         EXPECT_EQ(amb.interacao.textos(), danificar ? QStringList{Danificado} : QStringList{});
     }
+}
+
+// The main window starts that check once it shows: with the lists left off the main page, only
+// the check can tell the user, and it does so once.
+TEST(BancoDanificado, JanelaPrincipalVerificaAoAparecer)
+{
+    teste::Ambiente amb;
+    danificarPagar(amb);
+    fecharConexoes(amb.ctx);
+    opcoes::ExibirPrincipal.gravar(amb.config, u"0"_s);
+    frmprincipal *p = teste::mostrarPrincipal(amb.ctx);
+    auto *v = p->findChild<VerificacaoBancoInicio *>(u"verificacaobanco"_s);
+    ASSERT_NE(v, nullptr);
+    if (v->rodando()) {
+        QSignalSpy fim(v, &VerificacaoBancoInicio::concluida);
+        ASSERT_TRUE(fim.wait(30000));
+    }
+    EXPECT_EQ(amb.interacao.textos(), QStringList{Danificado});
+    amb.ctx.janelas.descarregar(p);
+    teste::processar();
 }
