@@ -28,9 +28,10 @@ void renomear(Conexao &conexao, Lado lado, const QString &antigo, const QString 
 {
     const PerfilLado &p = perfil(lado);
     Transacao t(conexao);
-    conexao.Execute(QStringLiteral("UPDATE ") + p.tabelaCentroTexto()
-                        + QStringLiteral(" SET descricao = ? WHERE descricao = ? COLLATE SEMCAIXA"),
-                    {novo, antigo});
+    // Another user may have renamed or removed it since the list was read: then nothing changes.
+    conexao.executarAlterando(QStringLiteral("UPDATE ") + p.tabelaCentroTexto()
+                                  + QStringLiteral(" SET descricao = ? WHERE descricao = ? COLLATE SEMCAIXA"),
+                              {novo, antigo});
     conexao.Execute(QStringLiteral("UPDATE ") + p.tabelaTexto()
                         + QStringLiteral(" SET descricao = ? WHERE descricao = ? COLLATE SEMCAIXA"),
                     {novo, antigo});
@@ -39,9 +40,9 @@ void renomear(Conexao &conexao, Lado lado, const QString &antigo, const QString 
 
 void remover(Conexao &conexao, Lado lado, const QString &nome)
 {
-    conexao.Execute(QStringLiteral("DELETE FROM ") + perfil(lado).tabelaCentroTexto()
-                        + QStringLiteral(" WHERE descricao = ? COLLATE SEMCAIXA"),
-                    {nome});
+    conexao.executarAlterando(QStringLiteral("DELETE FROM ") + perfil(lado).tabelaCentroTexto()
+                                  + QStringLiteral(" WHERE descricao = ? COLLATE SEMCAIXA"),
+                              {nome});
 }
 
 } // namespace finvora::gravacaocentro

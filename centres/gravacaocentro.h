@@ -18,9 +18,10 @@ namespace gravacaocentro {
 QStringList centros(const std::shared_ptr<Conexao> &conexao, Lado lado, bool porNome);
 /// Appends a centre (the name as given).
 void inserir(Conexao &conexao, Lado lado, const QString &nome);
-/// Gives a centre a new name and carries it into the side's entries, all or nothing.
+/// Gives a centre a new name and carries it into the side's entries, all or nothing. A centre
+/// no longer there (renamed or removed by another user) throws ErroBD::registroAlterado.
 void renomear(Conexao &conexao, Lado lado, const QString &antigo, const QString &novo);
-/// Removes a centre; its entries keep the name.
+/// Removes a centre; its entries keep the name. A centre no longer there throws as renomear.
 void remover(Conexao &conexao, Lado lado, const QString &nome);
 
 } // namespace gravacaocentro

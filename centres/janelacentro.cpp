@@ -251,6 +251,9 @@ void JanelaCentro::cmdeditar_Click()
             m_ctx.interacao.mensagem(m_perfil.duplicadoRenomear, QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
         else
             m_ctx.interacao.erro(e.descricao());
+        // The list shows the centres as another user left them.
+        if (e.registroAlterado())
+            carregar();
         return;
     }
     seguirRenomeacao(antigo, novo);

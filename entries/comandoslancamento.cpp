@@ -76,12 +76,9 @@ void removerLancamento(Contexto &ctx, Lado lado)
     ctx.estado->codigoselecionado = TabelaLancamento::chave(codigo).value_or(0);
 
     // The table row goes first; the list row only follows once exactly that row has gone.
-    ConectarBD(ctx);
     bool removido = false;
     try {
-        const std::shared_ptr<Conexao> conexao = ctx.estado->conexao;
-        if (!conexao || !conexao->aberta())
-            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
+        const std::shared_ptr<Conexao> conexao = conexaoDoTrabalho(ctx);
         const auto chave = TabelaLancamento::chave(codigo);
         Transacao t(*conexao);
         const int n = chave ? TabelaLancamento::excluir(*conexao, lado, *chave) : 0;

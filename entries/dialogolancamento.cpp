@@ -290,12 +290,13 @@ bool DialogoLancamento::gravarCampos(const std::function<void(Conexao &, Lado, c
         return false;
     try {
         const Lancamento l = lancamentoDosCampos();
-        ConectarBD(m_ctx);
-        if (!m_ctx.estado->conexao)
-            throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
-        escrita(*m_ctx.estado->conexao, m_lado, l);
+        // A file that did not open, or is busy, stores nothing: its message has been shown.
+        escrita(*conexaoDoTrabalho(m_ctx), m_lado, l);
     } catch (const ErroBD &e) {
         erroAoCadastrar(e.descricao());
+        // The entry was removed by another user: the lists show the file as it is now.
+        if (e.registroAlterado() && exibePrincipal())
+            atualizarPrincipal(false, true, false);
         return false;
     }
     return true;

@@ -59,8 +59,9 @@ void frmeditar::cmdinserir_Click()
     const auto codigo = TabelaLancamento::chave(lblcodigo->text());
     if (!gravarCampos([&codigo](Conexao &conexao, Lado lado, const Lancamento &l) {
             // A row removed meanwhile is never recreated, and no other row is touched.
-            if (!codigo || TabelaLancamento::atualizar(conexao, lado, *codigo, l) != 1)
-                throw ErroBD(u"o item não foi encontrado no banco de dados, ele pode ter sido removido."_s);
+            if (!codigo)
+                throw ErroBD(textoRegistroAlterado(), CodigoRegistroAlterado);
+            TabelaLancamento::atualizar(conexao, lado, *codigo, l);
         }))
         return;
     // The row is stored: nothing after this point may present the save as failed.

@@ -371,10 +371,7 @@ void frmmultiplos::cmdinserir_Click()
 
 void frmmultiplos::gravar(const SerieParcelas &serie, Progresso &progresso)
 {
-    ConectarBD(m_ctx);
-    const std::shared_ptr<Conexao> conexao = m_ctx.estado->conexao;
-    if (!conexao || !conexao->aberta())
-        throw ErroBD(u"a conexão com o banco de dados não está aberta."_s);
+    const std::shared_ptr<Conexao> conexao = conexaoDoTrabalho(m_ctx);
 
     // All the instalments or none: a failure half-way leaves the table as it was, so that a
     // second try never doubles the rows already written. The progress window keeps moving, but

@@ -47,9 +47,9 @@ int atualizar(Conexao &conexao, Lado lado, qint64 codigo, const Lancamento &l)
     for (const QString &v : valoresLancamento(l))
         valores << v;
     valores << codigo;
-    return conexao.Execute(u"UPDATE "_s + tabela(lado) + u" SET "_s + atribuicoes.join(u", "_s)
-                               + u" WHERE \"código\" = ?"_s,
-                           valores);
+    return conexao.executarAlterando(u"UPDATE "_s + tabela(lado) + u" SET "_s + atribuicoes.join(u", "_s)
+                                         + u" WHERE \"código\" = ?"_s,
+                                     valores);
 }
 
 std::optional<Lancamento> ler(const std::shared_ptr<Conexao> &conexao, Lado lado, qint64 codigo)

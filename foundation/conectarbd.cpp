@@ -6,6 +6,7 @@
 
 #include "database/esquema.h"
 #include "foundation/atualizacaobanco.h"
+#include "foundation/bancodanificado.h"
 #include "foundation/contexto.h"
 #include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
@@ -21,6 +22,20 @@ constexpr char16_t SemRede[] = u"SemRede";
 bool localAtivo(Contexto &ctx)
 {
     return opcoes::RedeLocal.ler(ctx.config) == QString::fromUtf16(SemRede);
+}
+
+// A file that opens but holds none of the program's tables (an empty file, another program's
+// database) is not a data file of this program: reported as other bad files are, never written.
+void exigirTabelasDoPrograma(Conexao &c, const QString &caminho)
+{
+    QStringList nomes;
+    for (const QString &t : tabelasDoPrograma())
+        nomes << QLatin1Char('\'') + t + QLatin1Char('\'');
+    const qint64 achadas = c.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (")
+                                     + nomes.join(QLatin1Char(',')) + QLatin1Char(')'))
+                               .toLongLong();
+    if (achadas == 0)
+        throw ErroBD(QStringLiteral("O arquivo \"%1\" não é um banco de dados válido do Finvora.").arg(caminho));
 }
 
 QString caminhoLocal(const QString &arquivo)
@@ -40,7 +55,7 @@ QString caminhoBancoDados(Contexto &ctx, const QString &arquivo)
     return rede == QString::fromUtf16(SemRede) ? caminhoLocal(arquivo) : rede;
 }
 
-void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo)
+bool ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo)
 {
     EstadoPrograma &estado = *ctx.estado;
     // The previous connection is released, not closed: recordsets opened on it keep it. While
@@ -52,7 +67,7 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
         const bool local = localAtivo(ctx);
         const QString caminho = caminhoBancoDados(ctx, arquivo);
         if (tipo != QStringLiteral("access") && !tipo.isEmpty())
-            return;
+            return false;
         // In local mode the program lays down its data file when there is none, as an
         // installer would have shipped it; an existing file is never touched.
         if (local && !QFileInfo::exists(caminho)) {
@@ -64,9 +79,17 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
             estado.conexao->compartilhar(*anterior);
         else
             estado.conexao->Open(caminho, senha);
+        exigirTabelasDoPrograma(*estado.conexao, caminho);
+        aplicarDanoConhecido(ctx, *estado.conexao, caminho);
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();
+        if (e.ocupado()) {
+            // Another program holds the file: it is still the user's book, so the setting stays
+            // and nothing of this piece of work is done; the user repeats it when it is free.
+            ctx.interacao.erro(e.descricao());
+            return false;
+        }
         // Set back to local before the message: work that runs while the box is up opens the
         // local file instead of failing on the same path and stacking the same box.
         opcoes::EmRede.gravar(ctx.config, QStringLiteral("0"));
@@ -79,21 +102,24 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
                                QStringLiteral("Erro"), Botoes::Ok, Icone::Critico);
         // The caller's work finds the connection unopened, as the failure left it.
         estado.conexao = falha;
-        return;
+        return false;
     }
-    // Files written by older versions get the columns this one reads. The file opened, so a
-    // failed upgrade (a read-only share, a full disk) leaves it as it was and keeps it open.
+    // Files written by older versions get the columns this one reads. A failed upgrade (a busy
+    // or read-only share, a full disk) leaves the file as it was and the work undone: after its
+    // message nothing more of that work may reach the file.
     try {
-        if (estado.conexao->aberta())
-            atualizarBancoDados(*estado.conexao);
+        atualizarBancoDados(*estado.conexao);
     } catch (const ErroBD &e) {
+        estado.conexao = Conexao::criar();
         ctx.interacao.erro(e.descricao());
+        return false;
     }
+    return true;
 }
 
-void ConectarBD(Contexto &ctx)
+bool ConectarBD(Contexto &ctx)
 {
-    ConectarBD(ctx, QString::fromUtf16(ArquivoBanco), ChaveBanco::doPrograma(), QStringLiteral("access"));
+    return ConectarBD(ctx, QString::fromUtf16(ArquivoBanco), ChaveBanco::doPrograma(), QStringLiteral("access"));
 }
 
 int fecharConexoes(Contexto &ctx)
@@ -181,9 +207,9 @@ BancoNaoAberto::BancoNaoAberto() : ErroBD(QStringLiteral("A operação não é p
 
 std::shared_ptr<Conexao> conexaoDoTrabalho(Contexto &ctx)
 {
-    ConectarBD(ctx);
+    const bool aberta = ConectarBD(ctx);
     std::shared_ptr<Conexao> c = ctx.estado->conexao;
-    if (!c || !c->aberta())
+    if (!aberta || !c || !c->aberta())
         throw BancoNaoAberto();
     return c;
 }

@@ -19,10 +19,15 @@ inline constexpr char16_t ArquivoBanco[] = u"\\dados.fnvdb";
 /// setting holds otherwise. Kind "access" or "" opens; any other kind leaves it closed.
 /// Never throws: a failure shows "Ocorreu o seguinte erro ao tentar abrir o banco de dados: …"
 /// and sets the program back to the local file (EmRede "0", RedeLocal "SemRede", BackupID "0").
-/// In local mode a missing file is laid down new from the program's schema.
-void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo);
+/// In local mode a missing file is laid down new from the program's schema; an existing file that
+/// holds none of the program's tables (an empty file) is reported as not a valid data file.
+/// A file another program holds (busy after the wait) is reported as busy and the settings stay.
+/// A failed upgrade of an older file is reported and leaves the connection closed too.
+/// Returns whether the connection is open: after false, the user has been told why and the
+/// piece of work must not go on.
+bool ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, const QString &tipo);
 /// ConectarBD(ctx, "\dados.fnvdb", ChaveBanco::doPrograma(), "access"): what every window calls.
-void ConectarBD(Contexto &ctx);
+bool ConectarBD(Contexto &ctx);
 
 /// The failure of a piece of work whose connection ConectarBD could not open: ConectarBD has
 /// already shown its message, so a load reports nothing more.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ struct EstadoPrograma
     std::function<void(bool carregarDados)> abrirPrincipal;
     /// Ends the program after the login window's unload (QCoreApplication::quit when unset).
     std::function<void()> encerrar;
+    /// The data file found damaged in this run (Conexao::identidadeArquivo): nothing more is
+    /// written into it, and the user is told once. A file restored in its place is another.
+    QByteArray arquivoDanificado;
 };
 
 } // namespace finvora

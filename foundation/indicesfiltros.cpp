@@ -35,10 +35,10 @@ void garantirIndicesFiltros(Conexao &c)
                                   .arg(QLatin1String(i.nome), QLatin1String(i.tabela), QLatin1String(i.coluna)));
                 t.confirmar();
             } catch (const ErroBD &) {
-                c.definirEspera(5000);
+                c.definirEspera(Conexao::esperaPadrao());
                 throw;
             }
-            c.definirEspera(5000);
+            c.definirEspera(Conexao::esperaPadrao());
         }
     } catch (const ErroBD &) {
         // Read only, busy or without those tables: the file is used as it is.

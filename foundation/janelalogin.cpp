@@ -147,6 +147,8 @@ void JanelaLogin::cmdentrar_Click()
     case ResultadoLogin::Aceito:
         aceito();
         return;
+    case ResultadoLogin::SemBanco:
+        break;
     }
     SempreNoTopo(m_ctx, QStringLiteral("ativo"), this);
 }

@@ -65,7 +65,9 @@ ResultadoLogin verificarLogin(Contexto &ctx, const QString &usuario, const QStri
 {
     // Never the connection as the last work left it: that work may have closed it, or the
     // program may have fallen back to the local file since the window was loaded.
-    ConectarBD(ctx);
+    // When it did not open, the user has been told why; a refused login would only mislead.
+    if (!ConectarBD(ctx))
+        return ResultadoLogin::SemBanco;
     const std::shared_ptr<Conexao> conexao = ctx.estado->conexao;
     try {
         Recordset rs;

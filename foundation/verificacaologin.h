@@ -25,6 +25,7 @@ enum class ResultadoLogin {
     EmBranco,     // a box is empty
     Invalido,     // refused character, no such user, wrong password, or the table could not be read
     Aceito,
+    SemBanco,     // the data file did not open: ConectarBD has told the user why
 };
 
 /// The one check of the login and lock windows; it reopens the shared connection first. A user whose

@@ -243,13 +243,15 @@ void frmviaemail::SMTP_sent()
                              QStringLiteral("Via e-mail"), Botoes::Ok, Icone::Informacao);
 }
 
-void frmviaemail::SMTP_failed()
+void frmviaemail::SMTP_failed(int, const QString &causa)
 {
     if (frmenviando *e = m_ctx.achar<frmenviando>())
         m_ctx.janelas.descarregar(e);
-    m_ctx.interacao.mensagem(
-        QStringLiteral("Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!"),
-        QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
+    // The cause on a line of its own: a certificate, a login or a port is not the user's typing.
+    QString texto = QStringLiteral("Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!");
+    if (!causa.isEmpty())
+        texto += QLatin1Char('\n') + causa;
+    m_ctx.interacao.mensagem(texto, QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
 }
 
 } // namespace finvora

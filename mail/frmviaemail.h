@@ -112,7 +112,7 @@ private:
     bool prepararCorreio(const Painel &p, const QString &assunto);
     void enviar(const QString &titulo, const QString &texto);
     void SMTP_sent();
-    void SMTP_failed();
+    void SMTP_failed(int codigo, const QString &causa);
 
     Contexto &m_ctx;
     CamposRegistro *m_campos;

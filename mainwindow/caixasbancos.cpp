@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dinheiro.h"
+#include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "foundation/frmcarregando.h"
@@ -43,8 +44,9 @@ int carregarUmaVez(Contexto &ctx, const QPointer<ListaView> &lista)
         std::vector<SaldoConta> contas;
         try {
             contas = lerContas(conexao);
-        } catch (const ErroBD &) {
-            // The list stays empty; the loader reports nothing.
+        } catch (const ErroBD &e) {
+            // The list stays empty; the loader reports nothing but a damaged file.
+            avisarSeDanificado(ctx, e);
         }
         if (!lista)
             return 0;
@@ -73,8 +75,9 @@ int carregarUmaVez(Contexto &ctx, const QPointer<ListaView> &lista)
     std::vector<SaldoConta> contas;
     try {
         contas = calcularSaldos(conexao, RegraSaldo::atual());
-    } catch (const ErroBD &) {
+    } catch (const ErroBD &e) {
         // A sum that cannot be read leaves the list empty, as a table that cannot be read.
+        avisarSeDanificado(ctx, e);
     }
     std::vector<LinhaLista> linhas;
     linhas.reserve(contas.size());

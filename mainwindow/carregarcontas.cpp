@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "foundation/frmcarregando.h"
@@ -272,9 +273,11 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
         // Nothing yields while the statement runs: a read left open would hold off the writes
         // of whatever the user does meanwhile.
         leitura.ler([&](Leitor &l, int p) { lerParte(l, consulta.campoOrdem, partes[size_t(p)]); });
-    } catch (const ErroBD &) {
-        // The list stays empty and says so in its label; the loader reports nothing.
+    } catch (const ErroBD &e) {
+        // The list stays empty and says so in its label; the loader reports nothing, except a
+        // damaged file: an empty list would hide it, and new entries would vanish into it.
         partes.clear();
+        avisarSeDanificado(ctx, e);
     }
     auto linhas = linhasLancamento();
     std::vector<qint32> ordem;

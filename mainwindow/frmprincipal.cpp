@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "core/datas.h"
+#include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
 #include "foundation/frmdica.h"
@@ -448,6 +449,13 @@ void frmprincipal::showEvent(QShowEvent *evento)
 {
     if (!m_carregada)
         Form_Load();
+    if (!findChild<VerificacaoBancoInicio *>()) {
+        // The file is checked once the window is up, on a thread of its own: a damaged page is
+        // reported before new entries vanish into it, and the start does not wait for the check.
+        auto *verificacao = new VerificacaoBancoInicio(m_ctx, this);
+        verificacao->setObjectName(u"verificacaobanco"_s);
+        verificacao->iniciar();
+    }
     if (!m_centrada) {
         m_centrada = true;
         if (QScreen *tela = screen())

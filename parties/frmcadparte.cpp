@@ -340,6 +340,14 @@ void DialogoParte::gravar(const std::function<void(Parte &)> &escrita)
         escrita(p);
     } catch (const ErroBD &e) {
         m_ctx.interacao.erroAo(u"ao tentar cadastrar os dados"_s, e.descricao());
+        // Removed by another user: the list shows the parties as they are now.
+        if (e.registroAlterado()) {
+            try {
+                if (ListaParte *lista = listaParteCarregada(m_ctx, m_lado); lista && lista->isVisible())
+                    lista->Carregartudo();
+            } catch (...) {
+            }
+        }
         return;
     }
     // Stored: what follows can no longer make the save fail.

@@ -101,11 +101,10 @@ void atualizar(Conexao &c, Lado lado, const QString &chave, const Parte &p)
     Valores v = comoValores(p.valores());
     v.append(*codigo);
     Transacao t(c);
-    const int n = c.Execute(QStringLiteral("UPDATE ") + tabela(lado) + QStringLiteral(" SET ") + sets.join(u", ")
-                                + QStringLiteral(" WHERE \"código\" = ?"),
-                            v);
-    if (n != 1)
-        throw ErroBD(QStringLiteral("o cadastro não foi encontrado"));  // rolled back
+    // Removed by another user since the dialog was filled: nothing is written (rolled back).
+    c.executarAlterando(QStringLiteral("UPDATE ") + tabela(lado) + QStringLiteral(" SET ") + sets.join(u", ")
+                            + QStringLiteral(" WHERE \"código\" = ?"),
+                        v);
     t.confirmar();
 }
 

@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -94,6 +96,8 @@ QString descricaoDetalhada(int codigo, const char *mensagem)
 // ---------------------------------------------------------------------------------------------
 // Statements
 
+void recusarEscritaSeDanificado(sqlite3 *db, sqlite3_stmt *st);
+
 struct Comando
 {
     sqlite3_stmt *st = nullptr;
@@ -108,6 +112,7 @@ void preparar(sqlite3 *db, const QString &sql, Comando &c)
         falhar(db, rc);
     if (!c.st)
         throw ErroBD(QStringLiteral("O comando do banco de dados está vazio."));
+    recusarEscritaSeDanificado(db, c.st);
 }
 
 void ligar(sqlite3 *db, sqlite3_stmt *st, const Valores &valores)
@@ -214,6 +219,29 @@ std::set<Conexao *> &registro()
 
 constexpr char ColunaRowid[] = "__finvora_rowid";
 
+std::atomic<int> g_esperaPadrao{5000};
+
+// The engine handles open on files known to be damaged; guarded by mutexRegistro().
+std::set<sqlite3 *> &handlesDanificados()
+{
+    static auto *h = new std::set<sqlite3 *>;
+    return *h;
+}
+
+bool handleDanificado(sqlite3 *db)
+{
+    QMutexLocker l(&mutexRegistro());
+    return handlesDanificados().count(db) != 0;
+}
+
+// Nothing is written into a file known to be damaged: a write would spread the damage and
+// bury what is still there under new rows the user would never see again.
+void recusarEscritaSeDanificado(sqlite3 *db, sqlite3_stmt *st)
+{
+    if (st && !sqlite3_stmt_readonly(st) && handleDanificado(db))
+        throw ErroBD(textoBancoDanificado(), SQLITE_CORRUPT);
+}
+
 } // namespace
 
 // =============================================================================================
@@ -226,6 +254,33 @@ ErroBD::ErroBD(const QString &descricao, int codigo)
 bool ErroBD::violacaoDeUnicidade() const
 {
     return m_codigo == SQLITE_CONSTRAINT_UNIQUE || m_codigo == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
+bool ErroBD::ocupado() const
+{
+    return m_codigo != CodigoRegistroAlterado && ((m_codigo & 0xff) == SQLITE_BUSY || (m_codigo & 0xff) == SQLITE_LOCKED);
+}
+
+bool ErroBD::danificado() const
+{
+    return m_codigo != CodigoRegistroAlterado && (m_codigo & 0xff) == SQLITE_CORRUPT;
+}
+
+bool ErroBD::registroAlterado() const
+{
+    return m_codigo == CodigoRegistroAlterado;
+}
+
+QString textoRegistroAlterado()
+{
+    return QStringLiteral("O registro foi alterado ou removido por outro usuário enquanto estava aberto; nada foi "
+                          "gravado. Os dados serão recarregados.");
+}
+
+QString textoBancoDanificado()
+{
+    return QStringLiteral("O arquivo do banco de dados está danificado. Nada mais será gravado nele: restaure o "
+                          "backup mais recente (Restaurar Backup).");
 }
 
 // =============================================================================================
@@ -273,8 +328,13 @@ struct Conexao::Motor
 
     ~Motor()
     {
-        if (db)
+        if (db) {
+            {
+                QMutexLocker l(&mutexRegistro());
+                handlesDanificados().erase(db);
+            }
             sqlite3_close_v2(db);
+        }
     }
 
     static QByteArray impressao(const QByteArray &hex)
@@ -329,7 +389,29 @@ std::shared_ptr<Conexao> Conexao::abrirSemEspera(const QString &caminho, const C
 
 void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarArquivo)
 {
-    abrir(caminho, chave, criarArquivo, 5000);
+    abrir(caminho, chave, criarArquivo, esperaPadrao());
+}
+
+int Conexao::esperaPadrao()
+{
+    return g_esperaPadrao.load();
+}
+
+void Conexao::definirEsperaPadrao(int milissegundos)
+{
+    g_esperaPadrao.store(milissegundos);
+}
+
+void Conexao::recusarEscritas()
+{
+    exigirAberta();
+    QMutexLocker l(&mutexRegistro());
+    handlesDanificados().insert(m_db);
+}
+
+QByteArray Conexao::identidadeArquivo(const QString &caminho)
+{
+    return Motor::identidade(caminho);
 }
 
 void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarArquivo, int espera)
@@ -468,6 +550,14 @@ int Conexao::Execute(const QString &sql, const Valores &valores)
     return sqlite3_changes(m_db);
 }
 
+int Conexao::executarAlterando(const QString &sql, const Valores &valores)
+{
+    const int n = Execute(sql, valores);
+    if (n == 0)
+        throw ErroBD(textoRegistroAlterado(), CodigoRegistroAlterado);
+    return n;
+}
+
 void Conexao::executarScript(const QString &sql)
 {
     exigirAberta();
@@ -482,6 +572,7 @@ void Conexao::executarScript(const QString &sql)
         resto = proximo;
         if (!c.st)
             continue;  // blank text or a comment
+        recusarEscritaSeDanificado(m_db, c.st);
         while (passo(m_db, c.st)) {}
     }
 }
@@ -1035,7 +1126,7 @@ void Recordset::Update()
             for (const QString &n : std::as_const(nomes))
                 sets << n + QStringLiteral(" = ?");
             valores << m_rowids[size_t(m_pos)];
-            m_conexao->Execute(QStringLiteral("UPDATE ") + aspas(m_tabela) + QStringLiteral(" SET ")
+            m_conexao->executarAlterando(QStringLiteral("UPDATE ") + aspas(m_tabela) + QStringLiteral(" SET ")
                                    + sets.join(u',') + QStringLiteral(" WHERE rowid = ?"),
                                valores);
             std::vector<QVariant> linha = m_buffer;
@@ -1057,13 +1148,83 @@ void Recordset::Delete()
     CancelUpdate();
     if (!m_conexao || !m_conexao->aberta())
         throw ErroBD(QStringLiteral("A operação não é permitida quando o objeto está fechado."));
-    m_conexao->Execute(QStringLiteral("DELETE FROM ") + aspas(m_tabela) + QStringLiteral(" WHERE rowid = ?"),
+    m_conexao->executarAlterando(QStringLiteral("DELETE FROM ") + aspas(m_tabela) + QStringLiteral(" WHERE rowid = ?"),
                        {m_rowids[size_t(m_pos)]});
     const size_t n = size_t(m_colunas.size());
     m_celulas.erase(m_celulas.begin() + ptrdiff_t(size_t(m_pos) * n), m_celulas.begin() + ptrdiff_t(size_t(m_pos + 1) * n));
     --m_numLinhas;
     m_rowids.erase(m_rowids.begin() + m_pos);
     // Like a keyset cursor after a delete, the position stays: the next row, or EOF.
+}
+
+// =============================================================================================
+
+struct VerificacaoRapida::Estado
+{
+    std::mutex mutex;
+    sqlite3 *db = nullptr;
+    bool interrompida = false;
+};
+
+VerificacaoRapida::VerificacaoRapida() : m_estado(std::make_unique<Estado>()) {}
+
+VerificacaoRapida::~VerificacaoRapida() = default;
+
+void VerificacaoRapida::interromper()
+{
+    std::lock_guard l(m_estado->mutex);
+    m_estado->interrompida = true;
+    if (m_estado->db)
+        sqlite3_interrupt(m_estado->db);
+}
+
+VerificacaoRapida::Resultado VerificacaoRapida::executar(const QString &caminho, const ChaveBanco &chave)
+{
+    if (!chave.valida() || !QFileInfo(caminho).isFile())
+        return Resultado::NaoVerificado;
+    sqlite3 *db = nullptr;
+    const QByteArray nome = caminho.toUtf8();
+    if (sqlite3_open_v2(nome.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return Resultado::NaoVerificado;
+    }
+    {
+        std::lock_guard l(m_estado->mutex);
+        if (m_estado->interrompida) {
+            sqlite3_close(db);
+            return Resultado::NaoVerificado;
+        }
+        m_estado->db = db;
+    }
+    Resultado r = Resultado::NaoVerificado;
+    const QByteArray k = QByteArrayLiteral("x'") + chave.m_hex + QByteArrayLiteral("'");
+    // The check never waits for a writer: the file is checked at another start instead.
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_key(db, k.constData(), int(k.size())) == SQLITE_OK && registrarRegrasTexto(db) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            r = t && qstrcmp(t, "ok") == 0 ? Resultado::Integro : Resultado::Danificado;
+        } else if ((rc & 0xff) == SQLITE_CORRUPT) {
+            r = Resultado::Danificado;
+        } else if ((rc & 0xff) == SQLITE_NOTADB) {
+            // The first page read fine when the file was opened: a later one no longer decrypts.
+            sqlite3_stmt *sonda = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &sonda, nullptr) == SQLITE_OK
+                && sqlite3_step(sonda) == SQLITE_ROW)
+                r = Resultado::Danificado;
+            sqlite3_finalize(sonda);
+        }
+    }
+    sqlite3_finalize(st);
+    {
+        std::lock_guard l(m_estado->mutex);
+        m_estado->db = nullptr;
+    }
+    sqlite3_close(db);
+    return r;
 }
 
 } // namespace finvora

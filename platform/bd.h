@@ -26,11 +26,25 @@ public:
     /// The engine's result code (SQLITE_CONSTRAINT …), 0 for the layer's own errors.
     int codigo() const { return m_codigo; }
     bool violacaoDeUnicidade() const;
+    /// Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED): the work may be repeated
+    /// once it is free.
+    bool ocupado() const;
+    /// The file is damaged (SQLITE_CORRUPT, or a page that no longer decrypts).
+    bool danificado() const;
+    /// A write by key found no row: another user changed or removed the record meanwhile.
+    bool registroAlterado() const;
 
 private:
     QString m_descricao;
     int m_codigo;
 };
+
+/// The layer's own code for a write by key that changed no row (not an engine code).
+inline constexpr int CodigoRegistroAlterado = 0x7f01;
+/// "O registro foi alterado ou removido por outro usuário…": the text of that failure.
+QString textoRegistroAlterado();
+/// The text of a damaged data file, with the advice to restore a backup.
+QString textoBancoDanificado();
 
 /// The raw key that opens the data file, derived once from the database password. It holds no
 /// way back to the password and offers no text form, so it cannot end up in a message or a log.
@@ -48,6 +62,7 @@ public:
 
 private:
     friend class Conexao;
+    friend class VerificacaoRapida;
     QByteArray m_hex;  // 64 hexadecimal digits
 };
 
@@ -92,6 +107,10 @@ public:
 
     /// Runs one statement with bound values; returns the number of rows changed. Throws ErroBD.
     int Execute(const QString &sql, const Valores &valores = {});
+    /// The same for a write by key that must change at least one row: when it changes none (the
+    /// row was removed or its key changed by another user), throws ErroBD with
+    /// CodigoRegistroAlterado.
+    int executarAlterando(const QString &sql, const Valores &valores = {});
     /// Runs several statements with no values (schema scripts). Throws ErroBD.
     void executarScript(const QString &sql);
     /// The first column of the first row, or an invalid QVariant when there is no row.
@@ -108,6 +127,19 @@ public:
     /// How long a statement waits for a file another connection holds (5 s when opened).
     void definirEspera(int milissegundos);
 
+    /// How long new connections wait for a file another connection holds (5000 ms); tests
+    /// shorten it.
+    static int esperaPadrao();
+    static void definirEsperaPadrao(int milissegundos);
+
+    /// From now on no write goes through this connection's engine handle (shared ones included):
+    /// a write fails with the damaged-file description (SQLITE_CORRUPT). For a file known to be
+    /// damaged.
+    void recusarEscritas();
+    /// Which file a path names now (device and inode where the system has them): a file put in
+    /// its place later is another. Empty when there is none.
+    static QByteArray identidadeArquivo(const QString &caminho);
+
     /// Closes every connection of this process that is open, those kept alive by recordsets
     /// included (before a backup copies or a restore replaces the file). Their recordsets keep
     /// the rows they read; a write through them then fails. Returns how many were closed.
@@ -123,6 +155,26 @@ private:
     std::shared_ptr<Motor> m_motor;
     sqlite3 *m_db = nullptr;  // m_motor's handle while open
     QString m_caminho;
+};
+
+/// A cheap check of a whole data file (PRAGMA quick_check) on a handle of its own, opened read
+/// only, for a thread of its own: it never writes and never waits for a file another program
+/// holds. `interromper` may be called from any thread.
+class VerificacaoRapida
+{
+public:
+    enum class Resultado { Integro, Danificado, NaoVerificado };
+    VerificacaoRapida();
+    ~VerificacaoRapida();
+    VerificacaoRapida(const VerificacaoRapida &) = delete;
+    VerificacaoRapida &operator=(const VerificacaoRapida &) = delete;
+    /// NaoVerificado when the file could not be read for the check (missing, busy, interrupted).
+    Resultado executar(const QString &caminho, const ChaveBanco &chave);
+    void interromper();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m_estado;
 };
 
 /// Commits on confirmar(); anything else (an exception, an early return) rolls back.

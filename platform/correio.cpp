@@ -1,11 +1,15 @@
 #include "platform/correio.h"
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
 #include <curl/curl.h>
 
 namespace finvora {
@@ -68,6 +72,61 @@ bool enderecoSeguro(const QString &e)
         if (c == u'\r' || c == u'\n' || c == u'<' || c == u'>' || c.unicode() == 0)
             return false;
     return !e.trimmed().isEmpty();
+}
+
+struct Pedido
+{
+    QByteArray url, de, para, usuario, senha, ca, corpo;
+    bool tlsDireto = false;
+    int tempoConexao = 20, tempoSemProgresso = 60, tempoTotal = 0;
+};
+
+struct ResultadoEnvio
+{
+    int codigo = CURLE_OK;
+    QString descricao;
+};
+
+// The whole SMTP exchange, on the sending thread: touches nothing but its request.
+ResultadoEnvio enviarPorCurl(const Pedido &p)
+{
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return {-1, QStringLiteral("Não foi possível iniciar o envio.")};
+    curl_slist *destinatarios = curl_slist_append(nullptr, p.para.constData());
+    Leitor leitor{&p.corpo};
+    curl_easy_setopt(curl, CURLOPT_URL, p.url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, p.de.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destinatarios);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, lerMensagem);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &leitor);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(p.corpo.size()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(p.tempoConexao));
+    // A server that stops answering, or a transfer that stops moving, ends the send.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(p.tempoSemProgresso));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(p.tempoSemProgresso));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(p.tempoTotal));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!p.ca.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, p.ca.constData());
+    if (!p.tlsDireto)
+        // A login is never sent in clear: with a user name the server must offer STARTTLS.
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(p.usuario.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    if (!p.usuario.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, p.usuario.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, p.senha.constData());
+    }
+    const CURLcode r = curl_easy_perform(curl);
+    curl_slist_free_all(destinatarios);
+    curl_easy_cleanup(curl);
+    if (r == CURLE_OK)
+        return {};
+    return {int(r), causaFalhaEnvio(int(r))};
 }
 
 } // namespace
@@ -150,50 +209,63 @@ void Correio::send()
         emit failed(-1, QStringLiteral("Servidor de e-mail inválido."));
         return;
     }
-    const bool tlsDireto = porta == 465;
-    const QByteArray url = QStringLiteral("%1://%2:%3").arg(tlsDireto ? QStringLiteral("smtps") : QStringLiteral("smtp"), host).arg(porta).toUtf8();
+    Pedido pedido;
+    pedido.tlsDireto = porta == 465;
+    pedido.url = QStringLiteral("%1://%2:%3")
+                     .arg(pedido.tlsDireto ? QStringLiteral("smtps") : QStringLiteral("smtp"), host)
+                     .arg(porta)
+                     .toUtf8();
+    pedido.de = "<" + enderecoDe(mailfrom).toUtf8() + ">";
+    pedido.para = "<" + enderecoDe(sendto).toUtf8() + ">";
+    pedido.usuario = username.toUtf8();
+    pedido.senha = password.toUtf8();
+    pedido.ca = autoridade.toLocal8Bit();
+    pedido.corpo = std::move(corpo);
+    // The greeting and the answers to the login count as the connection: none waits longer
+    // than a server may stay silent.
+    pedido.tempoConexao = std::max(1, std::min(tempoConexao, tempoSemProgresso));
+    pedido.tempoSemProgresso = std::max(1, tempoSemProgresso);
+    pedido.tempoTotal = std::max(0, tempoTotal);
 
-    CURL *curl = curl_easy_init();
-    if (!curl) {
-        emit failed(-1, QStringLiteral("Não foi possível iniciar o envio."));
-        return;
-    }
-    const QByteArray de = "<" + enderecoDe(mailfrom).toUtf8() + ">";
-    const QByteArray para = "<" + enderecoDe(sendto).toUtf8() + ">";
-    const QByteArray usuario = username.toUtf8(), senha = password.toUtf8(), ca = autoridade.toLocal8Bit();
-    curl_slist *destinatarios = curl_slist_append(nullptr, para.constData());
-    Leitor leitor{&corpo};
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, de.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destinatarios);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, lerMensagem);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &leitor);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(corpo.size()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(tempoConexao));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(tempoTotal));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    if (!tlsDireto)
-        // A login is never sent in clear: with a user name the server must offer STARTTLS.
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(username.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-    if (!username.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, senha.constData());
-    }
-    char mensagemErro[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, mensagemErro);
-    const CURLcode r = curl_easy_perform(curl);
-    curl_slist_free_all(destinatarios);
-    curl_easy_cleanup(curl);
-    if (r == CURLE_OK)
+    // The exchange waits on the network: it runs on a thread of its own while this one keeps
+    // the windows painted; the user's clicks and keys wait until it ends.
+    auto resultado = std::make_shared<ResultadoEnvio>();
+    QThread *trabalho = QThread::create([pedido = std::move(pedido), resultado] { *resultado = enviarPorCurl(pedido); });
+    QEventLoop espera;
+    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
+    trabalho->start();
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    trabalho->wait();
+    delete trabalho;
+
+    if (resultado->codigo == CURLE_OK)
         emit sent();
     else
-        emit failed(int(r), QString::fromUtf8(*mensagemErro ? mensagemErro : curl_easy_strerror(r)));
+        emit failed(resultado->codigo, resultado->descricao);
+}
+
+QString causaFalhaEnvio(int codigo)
+{
+    switch (codigo) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("O servidor de e-mail não foi encontrado.");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("O servidor de e-mail recusou a conexão.");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("O servidor de e-mail parou de responder.");
+    case CURLE_LOGIN_DENIED: return QStringLiteral("O servidor de e-mail recusou o login (usuário ou senha).");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("O servidor de e-mail não oferece conexão segura (TLS); o login não é enviado sem ela.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return QStringLiteral("O certificado do servidor de e-mail não é confiável.");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("Não foi possível estabelecer uma conexão segura com o servidor de e-mail.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return QStringLiteral("A conexão com o servidor de e-mail foi interrompida.");
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("O servidor de e-mail recusou a mensagem ou respondeu de forma inesperada.");
+    default: return QStringLiteral("Falha na comunicação com o servidor de e-mail (código %1).").arg(codigo);
+    }
 }
 
 } // namespace finvora

@@ -31,11 +31,14 @@ public:
 
     /// Authorities to check the server's certificate against, in place of the system's.
     QString autoridade;
-    /// Seconds allowed to connect, and for the whole exchange.
+    /// Seconds allowed to connect; the most a server may stay silent, or a transfer stand still,
+    /// before the send stops; and the whole exchange.
     int tempoConexao = 20;
+    int tempoSemProgresso = 60;
     int tempoTotal = 300;
 
-    /// Sends the mail; emits `sent` or `failed` once before it returns.
+    /// Sends the mail; emits `sent` or `failed` once before it returns. The exchange runs on a
+    /// thread of its own; meanwhile this thread keeps handling events other than the user's input.
     void send();
 
     /// The message as it goes to the server (headers and MIME parts, CR LF line ends).
@@ -43,11 +46,17 @@ public:
 
 signals:
     void sent();
+    /// `codigo`: libcurl's result, or -1 for a failure before the exchange; `descricao`: the cause,
+    /// in Portuguese (causaFalhaEnvio).
     void failed(int codigo, const QString &descricao);
 
 private:
     bool montar(QByteArray &saida, QString &erro) const;
 };
+
+/// The cause of a failed send in Portuguese, for libcurl's result `codigo`: server not found,
+/// connection refused, no answer, login refused, no TLS offered, certificate not trusted …
+QString causaFalhaEnvio(int codigo);
 
 /// The address inside "<address>" (or the text itself when it has no angle brackets).
 QString enderecoDe(const QString &caixa);

@@ -390,3 +390,46 @@ TEST_P(Cadastro, ComandosRegistradosEAsDuasJanelasAbertas)
 INSTANTIATE_TEST_SUITE_P(Lados, Cadastro, ::testing::Values(Lado::Pagar, Lado::Receber), teste::nomeLado);
 
 } // namespace
+
+namespace {
+
+// Two users on one file rename the same centre: the second rename finds no centre of the name
+// it showed. It says the record was changed or removed by someone else, writes nothing, and the
+// list shows the centres as they are now; a removal of a centre already gone says the same.
+TEST_P(Cadastro, RenomearOuRemoverCentroQueOutroUsuarioMudouAvisaERecarrega)
+{
+    centro(QStringLiteral("Aluguel"));
+    centro(QStringLiteral("Energia"));
+    entrada(QStringLiteral("Aluguel"), QStringLiteral("1,00"), QStringLiteral("Pendente"));
+    JanelaCentro *j = janela();
+    const auto outroUsuario = teste::conexaoPropria(amb);
+    const QString rotulo = p().tabelaCentroTexto();
+    const int linha = textos(j->lstcentro).indexOf(QStringLiteral("Aluguel"));
+    ASSERT_GE(linha, 0);
+
+    // The other user renames it first.
+    outroUsuario->Execute(QStringLiteral("UPDATE ") + rotulo + QStringLiteral(" SET descricao = 'Moradia' WHERE descricao = 'Aluguel'"));
+    outroUsuario->Execute(QStringLiteral("UPDATE ") + tabela() + QStringLiteral(" SET descricao = 'Moradia' WHERE descricao = 'Aluguel'"));
+    j->lstcentro->selecionarLinha(linha);
+    msg.responderEntrada(QStringLiteral("Casa"));
+    j->cmdeditar->click();
+    ASSERT_EQ(msg.vistas().size(), 2);
+    EXPECT_EQ(msg.vistas()[1].texto, QStringLiteral("Ocorreu o seguinte erro: ") + textoRegistroAlterado());
+    EXPECT_EQ(centrosGravados(), (QStringList{QStringLiteral("Moradia"), QStringLiteral("Energia")}));
+    EXPECT_FALSE(descricoes(tabela()).contains(QStringLiteral("Casa")));
+    EXPECT_TRUE(textos(j->lstcentro).contains(QStringLiteral("Moradia")));  // reloaded
+    EXPECT_FALSE(textos(j->lstcentro).contains(QStringLiteral("Aluguel")));
+
+    // The other user removes one the list still shows.
+    msg.limpar();
+    const int energia = textos(j->lstcentro).indexOf(QStringLiteral("Energia"));
+    outroUsuario->Execute(QStringLiteral("DELETE FROM ") + rotulo + QStringLiteral(" WHERE descricao = 'Energia'"));
+    j->lstcentro->selecionarLinha(energia);
+    msg.responder(Resposta::Sim);
+    j->cmdremover->click();
+    ASSERT_EQ(msg.vistas().size(), 2);
+    EXPECT_EQ(msg.vistas()[1].texto, QStringLiteral("Ocorreu o seguinte erro ao tentar remover os dados: ") + textoRegistroAlterado());
+    EXPECT_EQ(textos(j->lstcentro), QStringList{QStringLiteral("Moradia")});
+}
+
+} // namespace

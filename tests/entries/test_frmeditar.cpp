@@ -122,12 +122,15 @@ TEST_P(FrmEditar, LinhaRemovidaComODialogoAbertoNaoEhRecriada)
     salvar(d);
     processar();
     ASSERT_EQ(amb.interacao.vistas().size(), 1);
-    EXPECT_TRUE(amb.interacao.vistas()[0].texto.startsWith(QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ")));
+    // Says that another user removed it, and the list is read again to show the file as it is.
+    EXPECT_EQ(amb.interacao.vistas()[0].texto,
+              QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") + textoRegistroAlterado());
     EXPECT_EQ(amb.interacao.vistas()[0].icone, Icone::Exclamacao);
     EXPECT_EQ(amb.ctx.achar<frmeditar>(), d);  // stays open with the user's values
     EXPECT_TRUE(estaNoTopo(d));
     EXPECT_EQ(contar(), 0);
-    EXPECT_TRUE(principal.chamadas.isEmpty());
+    EXPECT_EQ(principal.chamadas,
+              QStringList{lado() == Lado::Pagar ? QStringLiteral("CarregarContasPagar") : QStringLiteral("CarregarContasReceber")});
 }
 
 TEST_P(FrmEditar, OutraLinhaComODialogoAbertoRecarregaOMesmoDialogo)

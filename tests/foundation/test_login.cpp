@@ -97,10 +97,15 @@ TEST(frmlogin, FlagIlegivelMantemOLogin)
     EXPECT_TRUE(l->isVisible());
     EXPECT_TRUE(m.chamadas.isEmpty());
     ASSERT_EQ(m.amb.interacao.vistas().size(), 1);  // ConectarBD's own message
-    // Every attempt is then refused.
+    // Every attempt is then refused, with the reason the file did not open, never with a
+    // word against the user's name or password.
     m.entrar(l, QStringLiteral("ana"), QStringLiteral("x"));
-    EXPECT_EQ(m.amb.interacao.textos().last(), Invalido);
+    ASSERT_EQ(m.amb.interacao.vistas().size(), 2);
+    EXPECT_TRUE(m.amb.interacao.textos().last().startsWith(
+        QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ")));
+    EXPECT_FALSE(m.amb.interacao.textos().contains(Invalido));
     EXPECT_TRUE(l->isVisible());
+    EXPECT_TRUE(m.chamadas.isEmpty());
 }
 
 TEST(frmlogin, TabelaVaziaAbreOProgramaMesmoComCaixasVazias)

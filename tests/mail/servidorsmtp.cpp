@@ -66,7 +66,8 @@ class Tratador:
 def autenticar(server, session, envelope, mechanism, auth_data):
     registrar('AUTH')
     ok = auth_data.login.decode() == usuario and auth_data.password.decode() == senha
-    return AuthResult(success=ok)
+    # handled=False: a refused login is answered 535, as real servers do (the default answers nothing)
+    return AuthResult(success=ok, handled=False)
 
 parametros = dict(authenticator=autenticar, auth_require_tls=True, auth_required=False)
 if tls:

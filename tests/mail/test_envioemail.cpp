@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/cp1252.h"
@@ -283,8 +286,23 @@ TEST_F(EnvioEmail, EstatisticasDeTodasENenhumaTabela)
 
 TEST_F(EnvioEmail, FalhasDoEnvio)
 {
-    enum class Falha { SenhaErrada, PortaFechada, Recusa550, SemStarttls };
-    for (Falha f : {Falha::SenhaErrada, Falha::PortaFechada, Falha::Recusa550, Falha::SemStarttls}) {
+    // The message keeps its first line; the second says what went wrong, in Portuguese.
+    enum class Falha { SenhaErrada, PortaFechada, Recusa550, SemStarttls, CertificadoDesconhecido };
+    struct Caso
+    {
+        Falha falha;
+        const char16_t *causa;
+    };
+    const Caso casos[] = {
+        {Falha::SenhaErrada, u"O servidor de e-mail recusou o login (usuário ou senha)."},
+        {Falha::PortaFechada, u"O servidor de e-mail recusou a conexão."},
+        {Falha::Recusa550, u"O servidor de e-mail recusou a mensagem ou respondeu de forma inesperada."},
+        {Falha::SemStarttls, u"O servidor de e-mail não oferece conexão segura (TLS); o login não é enviado sem ela."},
+        // Checked against the system's authorities, which never signed the test server's certificate.
+        {Falha::CertificadoDesconhecido, u"O certificado do servidor de e-mail não é confiável."},
+    };
+    for (const Caso &k : casos) {
+        const Falha f = k.falha;
         teste::ServidorSmtp::Opcoes o;
         o.tls = f != Falha::SemStarttls;
         teste::ServidorSmtp servidor(o);
@@ -297,7 +315,7 @@ TEST_F(EnvioEmail, FalhasDoEnvio)
         falhas = enviados = 0;
         msg.limpar();
         frmviaemail *j = preencher(true, endereco, QStringLiteral("Bia"), QStringLiteral("bia@exemplo.com.br"),
-                                   servidor.autoridade());
+                                   f == Falha::CertificadoDesconhecido ? QString() : servidor.autoridade());
         j->cmdenviarret->click();
         teste::processar();
         const std::string rotulo = std::to_string(int(f));
@@ -305,19 +323,79 @@ TEST_F(EnvioEmail, FalhasDoEnvio)
         EXPECT_EQ(enviados, 0) << rotulo;
         ASSERT_EQ(msg.vistas().size(), 1) << rotulo;
         EXPECT_EQ(msg.vistas()[0].texto,
-                  QStringLiteral("Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!"));
+                  QStringLiteral("Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!\n")
+                      + QString::fromUtf16(k.causa))
+            << rotulo << " " << s(msg.vistas()[0].texto);
         EXPECT_EQ(msg.vistas()[0].icone, Icone::Exclamacao);
         EXPECT_EQ(ctx.achar<frmviaemail>(), nullptr) << rotulo;
         EXPECT_EQ(ctx.achar<frmenviando>(), nullptr) << rotulo;
         EXPECT_TRUE(servidor.mensagens().isEmpty()) << rotulo;
-        if (f == Falha::SemStarttls)
+        if (f == Falha::SemStarttls || f == Falha::CertificadoDesconhecido) {
             EXPECT_FALSE(servidor.registro().contains(QStringLiteral("AUTH"))) << s(servidor.registro().join(u'|'));
+        }
         j = m.relatorio();
         EXPECT_EQ(j->txtnome->text(), QStringLiteral("Bia"));
         EXPECT_EQ(j->txtemail->text(), QStringLiteral("bia@exemplo.com.br"));
         EXPECT_EQ(j->txtservidor->text(), endereco);
         ctx.janelas.descarregar(j);
         teste::processar();
+    }
+}
+
+// A server that accepts and then stays silent (before its greeting, or after the first
+// commands) ends the send once it has said nothing for the stall limit, with the cause; the
+// window thread keeps handling events meanwhile: the silent server below runs on it.
+TEST_F(EnvioEmail, ServidorQueParaDeResponder)
+{
+    for (bool cumprimenta : {false, true}) {
+        SCOPED_TRACE(cumprimenta);
+        QTcpServer servidor;
+        ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+        QStringList recebidos;
+        QList<QTcpSocket *> conexoes;
+        QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [&] {
+            while (QTcpSocket *c = servidor.nextPendingConnection()) {
+                conexoes << c;
+                if (!cumprimenta)
+                    continue;
+                c->write("220 teste\r\n");
+                QObject::connect(c, &QTcpSocket::readyRead, c, [c, &recebidos] {
+                    while (c->canReadLine()) {
+                        const QByteArray linha = c->readLine().trimmed();
+                        recebidos << QString::fromLatin1(linha.left(4)).toUpper();
+                        // The greeting and EHLO are answered; every later command is not.
+                        if (recebidos.last() == QStringLiteral("EHLO"))
+                            c->write("250 teste\r\n");
+                    }
+                });
+            }
+        });
+        int voltas = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, &relogio, [&] { ++voltas; });
+        relogio.start(10);
+
+        falhas = enviados = 0;
+        msg.limpar();
+        frmviaemail *j = preencher(true, QStringLiteral("127.0.0.1:") + QString::number(servidor.serverPort()));
+        j->SMTP->tempoSemProgresso = 1;
+        j->cmdenviarret->click();
+        teste::processar();
+        relogio.stop();
+        EXPECT_EQ(falhas, 1);
+        EXPECT_EQ(enviados, 0);
+        ASSERT_EQ(msg.vistas().size(), 1);
+        EXPECT_EQ(msg.vistas()[0].texto,
+                  QStringLiteral("Não foi possível enviaro e-mail verifique se os dados foram digitados corretamente!\n"
+                                 "O servidor de e-mail parou de responder."));
+        EXPECT_FALSE(conexoes.isEmpty());
+        EXPECT_GT(voltas, 0);  // the window thread was not held while the server stayed silent
+        if (cumprimenta) {
+            EXPECT_TRUE(recebidos.contains(QStringLiteral("EHLO"))) << s(recebidos.join(u'|'));
+            EXPECT_TRUE(recebidos.contains(QStringLiteral("MAIL"))) << s(recebidos.join(u'|'));
+        }
+        EXPECT_EQ(ctx.achar<frmenviando>(), nullptr);
+        qDeleteAll(conexoes);
     }
 }
 

@@ -183,8 +183,7 @@ TEST_P(Registro, EdicaoDeUmCadastroRemovidoNaoGravaNadaEFicaAberto)
     d->cmdok->click();
     teste::processar();
     ASSERT_EQ(msg.vistas().size(), 1);
-    EXPECT_EQ(msg.vistas()[0].texto,
-              u"Ocorreu o seguinte erro ao tentar cadastrar os dados: o cadastro não foi encontrado"_s);
+    EXPECT_EQ(msg.vistas()[0].texto, u"Ocorreu o seguinte erro ao tentar cadastrar os dados: "_s + textoRegistroAlterado());
     EXPECT_EQ(m.contar(lado), 0);
     EXPECT_EQ(dialogoParte(ctx, lado), d);
 }
