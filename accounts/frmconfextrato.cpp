@@ -73,6 +73,9 @@ void frmconfextrato::carregarContas()
 void frmconfextrato::cmdvisualizar_Click()
 {
     const QString conta = cboorigem->currentText();
+    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data inicial")},
+                                         {cbodata2, QStringLiteral("Data final")}}))
+        return;
     // The dates as the fields show them, typed or chosen; a text that is no date is no date.
     if (conta.isEmpty() || !cbodata1->data().isValid() || !cbodata2->data().isValid()) {
         m_ctx.interacao.mensagem(QStringLiteral("Preencha todos os dados!"), QStringLiteral("Extrato"), Botoes::Ok,

@@ -180,6 +180,8 @@ void frmcompromisso::Carregartudo()
 
 void frmcompromisso::Carregarfiltro()
 {
+    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, u"Data inicial"_s}, {cbodata2, u"Data final"_s}}))
+        return;
     const QDate de = cbodata1->data(), ate = cbodata2->data();
     if (!de.isValid() || !ate.isValid()) {
         m_ctx.interacao.mensagem(u"As datas devem ser preenchidas!"_s, u"Erro"_s, Botoes::Ok, Icone::Exclamacao);

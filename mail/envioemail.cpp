@@ -55,9 +55,11 @@ bool frmviaemail::conferir(const Painel &p)
         faltam += QStringLiteral("Seu Nome ");
     if (p.email->text().trimmed().isEmpty())
         faltam += QStringLiteral("Seu E-mail ");
-    // A date that cannot be read is as good as none.
+    // A date typed that is no date is refused as such, naming its box.
     if (p.porData->isChecked()
-        && (p.data1->vazio() || p.data2->vazio() || !p.data1->data().isValid() || !p.data2->data().isValid())) {
+        && !datasLegiveis(m_ctx.interacao, {{p.data1, QStringLiteral("Data inicial")}, {p.data2, QStringLiteral("Data final")}}))
+        return false;
+    if (p.porData->isChecked() && (p.data1->vazio() || p.data2->vazio())) {
         m_ctx.interacao.mensagem(QStringLiteral("A data inicial e a data final devem ser preenchidas!"),
                                  QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
         return false;
