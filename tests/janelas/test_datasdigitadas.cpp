@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -41,8 +42,17 @@
 #include "statistics/estatisticas.h"
 #include "statistics/frmconfgrafico.h"
 #include "statistics/frmgrafico.h"
+#include "agenda/frmcadcompromisso.h"
+#include "entries/comandoslancamento.h"
+#include "entries/frmadicionar.h"
+#include "entries/frmjurosparcelado.h"
+#include "entries/frmmultiplos.h"
+#include "entries/frmrecibo.h"
+#include "parties/frmcadparte.h"
+#include "parties/comandospartes.h"
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
+#include "support/principalgravada.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
@@ -254,6 +264,7 @@ std::vector<Janela> janelas()
     j.push_back({"RelacaoLucrosDespesas",
                  [](Contexto &c) {
                      frmrelacaodesluc *f = c.mostrar<frmrelacaodesluc>();
+                     f->XTab1->setCurrentIndex(0);
                      f->optentredatas->setChecked(true);
                      return std::pair{f->cbodata1, f->cbodata2};
                  },
@@ -370,5 +381,109 @@ TEST_P(DatasDigitadas, DataQueNaoEhDataEhRecusadaAntesDeQualquerLeitura)
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, DatasDigitadas, ::testing::ValuesIn(parametros()), nomeDoCaso);
+
+// ---- the width of every date box
+
+/// The width a line edit gives its text: its contents less its text margins and the two
+/// pixels it keeps on each side, as it lays the text out.
+int larguraVisivel(const QLineEdit *e)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.rect = e->rect();
+    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    opcao.features = QStyleOptionFrame::None;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).marginsRemoved(e->textMargins());
+    return r.width() - 2 * 2;
+}
+
+struct Abertura
+{
+    const char *nome;
+    std::function<QWidget *(Contexto &)> abrir;
+};
+
+template <class T> Abertura comando(const char *nome, const QString &c)
+{
+    return Abertura{nome, [c](Contexto &ctx) -> QWidget * {
+                        ctx.servicos.executar(c);
+                        return ctx.achar<T>();
+                    }};
+}
+
+std::vector<Abertura> aberturas()
+{
+    std::vector<Abertura> a;
+    for (const Janela &j : janelas())
+        a.push_back({j.nome, [abrir = j.abrir](Contexto &c) { return abrir(c).first->window(); }});
+    a.push_back({"RelatorioContasReceber", [](Contexto &c) -> QWidget * {
+                     c.servicos.executar(u"frmconfrelatorio/picreceber"_s);
+                     return c.achar<frmconfrelatorio>();
+                 }});
+    a.push_back({"GerenciamentoReceitas", [](Contexto &c) -> QWidget * {
+                     c.servicos.executar(u"frmgerenciamento/piclucros"_s);
+                     return c.achar<frmgerenciamento>();
+                 }});
+    a.push_back({"RelatorioCentroLucro", [](Contexto &c) -> QWidget * {
+                     c.servicos.executar(u"frmconfrelatorio2/centrolucro"_s);
+                     return c.achar<frmconfrelatorio2>();
+                 }});
+    a.push_back(comando<frmconfgrafico>("GraficoReceber", u"frmconfgrafico/picreceber"_s));
+    a.push_back({"GraficoMovimento", [](Contexto &c) -> QWidget * {
+                     abrirGraficoBancario(c);
+                     return c.achar<frmconfgrafico>();
+                 }});
+    a.push_back({"Lancamento", [](Contexto &c) -> QWidget * {
+                     adicionarLancamento(c, Lado::Pagar);
+                     return c.achar<frmadicionar>();
+                 }});
+    a.push_back(comando<frmmultiplos>("Multiplos", u"multiplospagar"_s));
+    a.push_back(comando<frmjurosparcelado>("JurosParcelado", u"frmjurosparcelado"_s));
+    a.push_back(comando<frmrecibo>("Recibo", u"recibopagar"_s));
+    a.push_back(comando<frmcadforn>("Fornecedor", u"frmcadforn/adicionar"_s));
+    a.push_back({"Compromisso", [](Contexto &c) -> QWidget * {
+                     c.servicos.executar(u"frmcompromisso"_s);
+                     c.achar<frmcompromisso>()->adicionar();
+                     return c.achar<frmcadcompromisso>();
+                 }});
+    return a;
+}
+
+class LarguraDasDatas : public ::testing::TestWithParam<size_t>
+{
+};
+
+TEST_P(LarguraDasDatas, CadaCaixaDeDataMostraADataInteira)
+{
+    Mundo m;
+    registrarLancamentos(m.ctx);
+    registrarPartes(m.ctx);
+    teste::PrincipalGravada principal{m.ctx};
+    principal.listas[ListaPrincipal::Pagar] = {{u"1"_s}};
+    principal.selecionada[ListaPrincipal::Pagar] = 0;
+    const Abertura a = aberturas()[GetParam()];
+    QWidget *w = a.abrir(m.ctx);
+    ASSERT_NE(w, nullptr) << a.nome;
+    w->show();
+    teste::processar();
+    int vistas = 0;
+    for (CampoData *d : w->findChildren<CampoData *>()) {
+        if (!d->isVisible())
+            continue;
+        ++vistas;
+        QLineEdit *e = d->editor();
+        e->setText(u"00/00/0000"_s);
+        teste::processar();
+        const int texto = e->fontMetrics().horizontalAdvance(e->text());
+        EXPECT_LE(texto, larguraVisivel(e)) << a.nome << " " << d->objectName().toStdString() << " in "
+                                            << e->font().toString().toStdString();
+    }
+    EXPECT_GT(vistas, 0) << a.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, LarguraDasDatas, ::testing::Range(size_t(0), aberturas().size()),
+                         [](const auto &i) { return std::string(aberturas()[i.param].nome); });
 
 } // namespace
