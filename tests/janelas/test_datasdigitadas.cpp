@@ -49,6 +49,7 @@
 #include "entries/frmmultiplos.h"
 #include "entries/frmrecibo.h"
 #include "parties/frmcadparte.h"
+#include "platform/impressora.h"
 #include "parties/comandospartes.h"
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
@@ -59,10 +60,10 @@ using namespace Qt::StringLiterals;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-// Every window that filters by typed dates, run over the same cases: an impossible date in
-// either box, a short year, a zero date, and a good period. A date that is no date is refused
-// before anything is read, naming its box and keeping what was typed; a good period gives the
-// rows of that period and nothing else.
+// Every window with a date box, run over the same cases: an impossible date in either box, a
+// short year, a zero date, and a good date. A date that is no date is refused before anything
+// is read, stored or printed, naming its box and keeping what was typed; a good period gives the
+// rows of that period and nothing else, a good date is stored or printed as typed.
 
 namespace {
 
@@ -72,6 +73,7 @@ struct Mundo
     teste::Ambiente amb;
     std::shared_ptr<Conexao> conexao = teste::bancoNovo(amb);
     Contexto &ctx = amb.ctx;
+    teste::PrincipalGravada principal{ctx};
 
     Mundo()
     {
@@ -83,6 +85,10 @@ struct Mundo
         registrarExtrato(ctx);
         registrarBancos(ctx);
         registrarEmail(ctx);
+        registrarLancamentos(ctx);
+        registrarPartes(ctx);
+        principal.listas[ListaPrincipal::Pagar] = {{u"1"_s}};
+        principal.selecionada[ListaPrincipal::Pagar] = 0;
         conexao->Execute(u"INSERT INTO banco (banco, saldo, informacoes) VALUES ('Caixa', '100,00', '')"_s);
         for (Lado l : {Lado::Pagar, Lado::Receber}) {
             const PerfilLado &p = perfil(l);
@@ -121,7 +127,20 @@ struct Janela
     QString nome1 = u"Data inicial"_s, nome2 = u"Data final"_s;
     /// A period of two boxes, or a single date.
     bool periodo = true;
+    /// The window's own refusal, where it has one for a date that is no date.
+    QString recusa = {};
 };
+
+/// The first field of the rows a query gives, joined by "|"; "" when there are none.
+QString consulta(Contexto &c, const QString &sql)
+{
+    Recordset rs;
+    rs.Open(sql, c.estado->conexao);
+    QStringList r;
+    for (; !rs.eof(); rs.MoveNext())
+        r << rs.textoNa(0);
+    return r.join(u'|');
+}
 
 QString linhas(const ListaView *l) { return l ? QString::number(l->numLinhas()) + u" linhas"_s : QString(); }
 
@@ -293,6 +312,85 @@ std::vector<Janela> janelas()
                          return t.filter(u"devem ser preenchidos"_s).isEmpty() ? QString() : u"remetente pedido"_s;
                      },
                      u"remetente pedido"_s});
+    // The record dialogs: a date that is no date is never stored nor printed.
+    j.push_back({"Lancamento",
+                 [](Contexto &c) {
+                     adicionarLancamento(c, Lado::Pagar);
+                     frmadicionar *d = c.achar<frmadicionar>();
+                     d->txtdescricao->setEditText(u"Aluguel"_s);
+                     d->cbotipo->setEditText(u"Ana"_s);
+                     d->txtvalor->setText(u"123,00"_s);
+                     return std::pair{d->txtdata, d->txtvencimento};
+                 },
+                 [](Contexto &c) { c.achar<frmadicionar>()->cmdinserir->click(); },
+                 [](Contexto &c) { return consulta(c, u"SELECT data || ' ' || vencimento FROM pagar WHERE valor = '123,00'"_s); },
+                 u"2026/03/01 2026/03/31"_s, u"Data"_s, u"Vencimento"_s});
+    j.push_back({"Multiplos",
+                 [](Contexto &c) {
+                     c.servicos.executar(u"multiplospagar"_s);
+                     frmmultiplos *d = c.achar<frmmultiplos>();
+                     d->txtdescricao->setEditText(u"Aluguel"_s);
+                     d->cbotipo->setEditText(u"Ana"_s);
+                     d->txtvalor->setText(u"77,00"_s);
+                     d->txtnparcelas->setText(u"2"_s);
+                     d->txtdiasparcelas->setText(u"30"_s);
+                     return std::pair{d->txtdata, static_cast<CampoData *>(nullptr)};
+                 },
+                 [](Contexto &c) { c.achar<frmmultiplos>()->cmdinserir->click(); },
+                 [](Contexto &c) { return consulta(c, u"SELECT data FROM pagar WHERE valor = '77,00' ORDER BY 1"_s); },
+                 u"2026/03/31|2026/03/31"_s, u"Data"_s, {}, false});
+    j.push_back({"Compromisso",
+                 [](Contexto &c) {
+                     c.servicos.executar(u"frmcompromisso"_s);
+                     c.achar<frmcompromisso>()->adicionar();
+                     frmcadcompromisso *d = c.achar<frmcadcompromisso>();
+                     d->txttitulo->setText(u"Novo"_s);
+                     return std::pair{d->cbodata, static_cast<CampoData *>(nullptr)};
+                 },
+                 [](Contexto &c) { c.achar<frmcadcompromisso>()->cmdok->click(); },
+                 [](Contexto &c) { return consulta(c, u"SELECT data FROM compromisso WHERE titulo = 'Novo'"_s); },
+                 u"2026/03/31"_s, u"Data do compromisso"_s, {}, false});
+    j.push_back({"Fornecedor",
+                 [](Contexto &c) {
+                     c.servicos.executar(u"frmcadforn/adicionar"_s);
+                     frmcadforn *d = c.achar<frmcadforn>();
+                     d->txtnome->setText(u"Zeca"_s);
+                     return std::pair{d->cbonascimento, static_cast<CampoData *>(nullptr)};
+                 },
+                 [](Contexto &c) { c.achar<frmcadforn>()->cmdok->click(); },
+                 [](Contexto &c) { return consulta(c, u"SELECT nascimento FROM fornecedor WHERE nome = 'Zeca'"_s); },
+                 u"2026/03/31"_s, u"Data de nascimento"_s, {}, false});
+    j.push_back({"Recibo",
+                 [](Contexto &c) {
+                     c.servicos.executar(u"recibopagar"_s);
+                     return std::pair{c.achar<frmrecibo>()->txtdata, static_cast<CampoData *>(nullptr)};
+                 },
+                 [](Contexto &c) { c.achar<frmrecibo>()->cmdImprimir->click(); },
+                 [](Contexto &c) {
+                     QStringList datas;
+                     for (const DocumentoImpresso &d : c.impressao.documentos())
+                         for (const OperacaoImpressa &o : d)
+                             if (o.texto.contains(u"/2026"_s))
+                                 datas << o.texto.trimmed();
+                     return datas.join(u'|');
+                 },
+                 u"31/03/2026"_s, u"Data"_s, {}, false});
+    j.push_back({"JurosParcelado",
+                 [](Contexto &c) {
+                     c.servicos.executar(u"frmjurosparcelado"_s);
+                     frmjurosparcelado *d = c.achar<frmjurosparcelado>();
+                     d->txtvalor->setText(u"1000"_s);
+                     d->txtparcelas->setText(u"1"_s);
+                     d->txtdias->setText(u"30"_s);
+                     d->txtjurosmes->setText(u"10"_s);
+                     return std::pair{d->txtdata, static_cast<CampoData *>(nullptr)};
+                 },
+                 [](Contexto &c) { c.achar<frmjurosparcelado>()->cmdcalcular->click(); },
+                 [](Contexto &c) {
+                     frmjurosparcelado *d = c.achar<frmjurosparcelado>();
+                     return d->lstmeses->numLinhas() ? d->lstmeses->linhas()[0].textos.join(u'|') : QString();
+                 },
+                 u"1ª|30/04/2026|R$ 1100"_s, u"Data inicial"_s, {}, false, u"A data digitada é invalida!"_s});
     return j;
 }
 
@@ -370,7 +468,8 @@ TEST_P(DatasDigitadas, DataQueNaoEhDataEhRecusadaAntesDeQualquerLeitura)
         }
         return;
     }
-    EXPECT_EQ(m.amb.interacao.textos(), QStringList(u"Os seguintes dados são inválidos: \n\n"_s + recusada));
+    EXPECT_EQ(m.amb.interacao.textos(),
+              QStringList(j.recusa.isEmpty() ? u"Os seguintes dados são inválidos: \n\n"_s + recusada : j.recusa));
     EXPECT_EQ(j.resultado(m.ctx), QString()) << "nothing is computed from a date that is no date";
     // The window stays, its boxes keeping what was typed, never a date put in its place.
     ASSERT_TRUE(caixa1 && (!par || caixa2)) << "the window went away";
@@ -435,19 +534,6 @@ std::vector<Abertura> aberturas()
                      abrirGraficoBancario(c);
                      return c.achar<frmconfgrafico>();
                  }});
-    a.push_back({"Lancamento", [](Contexto &c) -> QWidget * {
-                     adicionarLancamento(c, Lado::Pagar);
-                     return c.achar<frmadicionar>();
-                 }});
-    a.push_back(comando<frmmultiplos>("Multiplos", u"multiplospagar"_s));
-    a.push_back(comando<frmjurosparcelado>("JurosParcelado", u"frmjurosparcelado"_s));
-    a.push_back(comando<frmrecibo>("Recibo", u"recibopagar"_s));
-    a.push_back(comando<frmcadforn>("Fornecedor", u"frmcadforn/adicionar"_s));
-    a.push_back({"Compromisso", [](Contexto &c) -> QWidget * {
-                     c.servicos.executar(u"frmcompromisso"_s);
-                     c.achar<frmcompromisso>()->adicionar();
-                     return c.achar<frmcadcompromisso>();
-                 }});
     return a;
 }
 
@@ -458,11 +544,6 @@ class LarguraDasDatas : public ::testing::TestWithParam<size_t>
 TEST_P(LarguraDasDatas, CadaCaixaDeDataMostraADataInteira)
 {
     Mundo m;
-    registrarLancamentos(m.ctx);
-    registrarPartes(m.ctx);
-    teste::PrincipalGravada principal{m.ctx};
-    principal.listas[ListaPrincipal::Pagar] = {{u"1"_s}};
-    principal.selecionada[ListaPrincipal::Pagar] = 0;
     const Abertura a = aberturas()[GetParam()];
     QWidget *w = a.abrir(m.ctx);
     ASSERT_NE(w, nullptr) << a.nome;
