@@ -103,6 +103,16 @@ bool CampoData::vazio() const
     return m_editor->text().trimmed().isEmpty();
 }
 
+bool CampoData::ilegivel() const
+{
+    return dataIlegivel(m_editor->text());
+}
+
+bool dataIlegivel(const QString &texto)
+{
+    return !texto.trimmed().isEmpty() && !dataDeMostrada(texto).isValid();
+}
+
 void CampoData::setTexto(const QString &texto)
 {
     if (texto.trimmed().isEmpty()) {

@@ -39,7 +39,7 @@ public:
     /// Nothing typed (blanks only).
     bool vazio() const;
     /// Something typed that is no date ("31/02/2027"): to be refused, never replaced.
-    bool ilegivel() const { return !vazio() && !data().isValid(); }
+    bool ilegivel() const;
     QLineEdit *editor() const { return m_editor; }
     QToolButton *botao() const { return m_botao; }
     /// Opens the calendar under the field (the dialog is released from the top meanwhile).
@@ -65,6 +65,9 @@ private:
     QCalendarWidget *m_calendario = nullptr;
     QDate m_data;  // the date last announced by dataAlterada
 };
+
+/// The date rule on a typed text: something typed (not blanks only) that is no date.
+bool dataIlegivel(const QString &texto);
 
 /// A date box and the name a message gives it ("Data inicial").
 struct DataNomeada
