@@ -73,8 +73,7 @@ void frmconfextrato::carregarContas()
 void frmconfextrato::cmdvisualizar_Click()
 {
     const QString conta = cboorigem->currentText();
-    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data inicial")},
-                                         {cbodata2, QStringLiteral("Data final")}}))
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
         return;
     // The dates as the fields show them, typed or chosen; a text that is no date is no date.
     if (conta.isEmpty() || !cbodata1->data().isValid() || !cbodata2->data().isValid()) {

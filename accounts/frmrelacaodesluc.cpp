@@ -186,8 +186,7 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
 void frmrelacaodesluc::cmdvergeral_Click()
 {
     if (optentredatas->isChecked()) {
-        if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data inicial")},
-                                             {cbodata2, QStringLiteral("Data final")}}))
+        if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
             return;
         if (!cbodata1->data().isValid() || !cbodata2->data().isValid()) {
             m_ctx.interacao.mensagem(QStringLiteral("As data inicial e a data final devem ser preenchidas!"),

@@ -50,8 +50,7 @@ frmdatabanco::frmdatabanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt:
 
 void frmdatabanco::cmdvisualizar_Click()
 {
-    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data inicial")},
-                                         {cbodata2, QStringLiteral("Data final")}}))
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
         return;
     if (!cbodata1->data().isValid() || !cbodata2->data().isValid()) {
         pedirData(m_ctx, QStringLiteral("Selecione a data inicial e a data final!"));

@@ -180,7 +180,7 @@ void frmcompromisso::Carregartudo()
 
 void frmcompromisso::Carregarfiltro()
 {
-    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, u"Data inicial"_s}, {cbodata2, u"Data final"_s}}))
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
         return;
     const QDate de = cbodata1->data(), ate = cbodata2->data();
     if (!de.isValid() || !ate.isValid()) {

@@ -249,8 +249,7 @@ void frmconfluxo::CarregarGeral()
 void frmconfluxo::gerar(bool pagar, bool receber)
 {
     const bool geral = pagar && receber;
-    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data inicial")},
-                                         {cbodata2, QStringLiteral("Data final")}}))
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
         return;
     const QDate data1 = cbodata1->data(), data2 = cbodata2->data();
     if (!data1.isValid() || !data2.isValid()) {

@@ -191,6 +191,11 @@ bool datasLegiveis(Interacao &interacao, std::initializer_list<DataNomeada> camp
     return false;
 }
 
+bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoData *fim)
+{
+    return datasLegiveis(interacao, {{inicio, QStringLiteral("Data inicial")}, {fim, QStringLiteral("Data final")}});
+}
+
 TeclaModificada teclaModificada(const QKeyEvent *k)
 {
     const Qt::KeyboardModifiers m = k->modifiers();

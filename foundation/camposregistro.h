@@ -84,6 +84,8 @@ QStringList datasIlegiveis(std::initializer_list<DataNomeada> campos);
 /// and keeps what was typed. Empty boxes pass: the window's own rule for a missing date answers
 /// for them. True when nothing was refused.
 bool datasLegiveis(Interacao &interacao, std::initializer_list<DataNomeada> campos);
+/// The same check on a period's two boxes, "Data inicial" and "Data final".
+bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoData *fim);
 
 /// How a box takes a key held with Alt or Ctrl: it never types the key's character. Alt with a
 /// character is dropped; Ctrl goes on to the box as its own command (copy, paste, select all).

@@ -57,7 +57,7 @@ bool frmviaemail::conferir(const Painel &p)
         faltam += QStringLiteral("Seu E-mail ");
     // A date typed that is no date is refused as such, naming its box.
     if (p.porData->isChecked()
-        && !datasLegiveis(m_ctx.interacao, {{p.data1, QStringLiteral("Data inicial")}, {p.data2, QStringLiteral("Data final")}}))
+        && !periodoLegivel(m_ctx.interacao, p.data1, p.data2))
         return false;
     if (p.porData->isChecked() && (p.data1->vazio() || p.data2->vazio())) {
         m_ctx.interacao.mensagem(QStringLiteral("A data inicial e a data final devem ser preenchidas!"),

@@ -257,8 +257,7 @@ void frmconfrelatorio::gerar(Lado lado)
     const QString data1 = p->cbodata1->texto();
     const QString data2 = p->cbodata2->texto();
     if (p->chkdata->isChecked()
-        && !datasLegiveis(m_ctx.interacao, {{p->cbodata1, QStringLiteral("Data inicial")},
-                                            {p->cbodata2, QStringLiteral("Data final")}}))
+        && !periodoLegivel(m_ctx.interacao, p->cbodata1, p->cbodata2))
         return;
     if (p->chkdata->isChecked() && (data1.isEmpty() || data2.isEmpty())) {
         m_ctx.interacao.mensagem(QStringLiteral("Selecione as que deseja filtrar(data de inicio e data final)."),

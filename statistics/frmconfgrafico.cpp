@@ -285,7 +285,7 @@ namespace {
 bool datasDoPainel(Contexto &ctx, const frmconfgrafico::Painel &p)
 {
     return !p.chkdata->isChecked()
-        || datasLegiveis(ctx.interacao, {{p.data1, QStringLiteral("Data inicial")}, {p.data2, QStringLiteral("Data final")}});
+        || periodoLegivel(ctx.interacao, p.data1, p.data2);
 }
 } // namespace
 
