@@ -204,6 +204,8 @@ TeclaModificada teclaModificada(const QKeyEvent *k)
     const QString t = k->text();
     if (t.isEmpty() || !t[0].isPrint())
         return TeclaModificada::Nao;  // the modifier's own press, navigation keys
+    if ((m & Qt::AltModifier) && (m & Qt::ControlModifier))
+        return TeclaModificada::Nao;  // AltGr, where the system reports it as Ctrl+Alt: a character of the layout
     if (m & (Qt::AltModifier | Qt::MetaModifier))
         return TeclaModificada::Descartar;
     return TeclaModificada::Comando;

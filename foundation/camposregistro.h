@@ -88,7 +88,8 @@ bool datasLegiveis(Interacao &interacao, std::initializer_list<DataNomeada> camp
 bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoData *fim);
 
 /// How a box takes a key held with Alt or Ctrl: it never types the key's character. Alt with a
-/// character is dropped; Ctrl goes on to the box as its own command (copy, paste, select all).
+/// character is dropped; Ctrl goes on to the box as its own command (copy, paste, select all);
+/// Ctrl+Alt together is AltGr on some systems, a character of the keyboard layout.
 enum class TeclaModificada { Nao, Comando, Descartar };
 TeclaModificada teclaModificada(const QKeyEvent *k);
 
