@@ -73,6 +73,8 @@ void frmconfextrato::carregarContas()
 void frmconfextrato::cmdvisualizar_Click()
 {
     const QString conta = cboorigem->currentText();
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
+        return;
     // The dates as the fields show them, typed or chosen; a text that is no date is no date.
     if (conta.isEmpty() || !cbodata1->data().isValid() || !cbodata2->data().isValid()) {
         m_ctx.interacao.mensagem(QStringLiteral("Preencha todos os dados!"), QStringLiteral("Extrato"), Botoes::Ok,

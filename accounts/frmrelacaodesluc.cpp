@@ -186,6 +186,8 @@ frmrelacaodesluc::frmrelacaodesluc(Contexto &ctx, QWidget *parent) : QWidget(par
 void frmrelacaodesluc::cmdvergeral_Click()
 {
     if (optentredatas->isChecked()) {
+        if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
+            return;
         if (!cbodata1->data().isValid() || !cbodata2->data().isValid()) {
             m_ctx.interacao.mensagem(QStringLiteral("As data inicial e a data final devem ser preenchidas!"),
                                      QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);

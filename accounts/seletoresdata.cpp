@@ -50,6 +50,8 @@ frmdatabanco::frmdatabanco(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt:
 
 void frmdatabanco::cmdvisualizar_Click()
 {
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
+        return;
     if (!cbodata1->data().isValid() || !cbodata2->data().isValid()) {
         pedirData(m_ctx, QStringLiteral("Selecione a data inicial e a data final!"));
         return;
@@ -76,6 +78,8 @@ frmsaldodia::frmsaldodia(Contexto &ctx, QWidget *parent) : QWidget(parent, Qt::W
 
 void frmsaldodia::cmdvisualizar_Click()
 {
+    if (!datasLegiveis(m_ctx.interacao, {{cbodata1, QStringLiteral("Data final")}}))
+        return;
     if (!cbodata1->data().isValid()) {
         pedirData(m_ctx, QStringLiteral("Selecione a data final!"));
         return;

@@ -107,7 +107,7 @@ void frmcadcompromisso::cmdok_Click()
     // A typed text that is no date is refused, never stored as an appointment without a date.
     if (cbodata->ilegivel()) {
         SempreNoTopo(m_ctx, u"desativo"_s, this);
-        m_ctx.interacao.camposInvalidos({u"Data do compromisso"_s});
+        datasLegiveis(m_ctx.interacao, {{cbodata, u"Data do compromisso"_s}});
         SempreNoTopo(m_ctx, u"ativo"_s, this);
         return;
     }

@@ -180,6 +180,8 @@ void frmcompromisso::Carregartudo()
 
 void frmcompromisso::Carregarfiltro()
 {
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
+        return;
     const QDate de = cbodata1->data(), ate = cbodata2->data();
     if (!de.isValid() || !ate.isValid()) {
         m_ctx.interacao.mensagem(u"As datas devem ser preenchidas!"_s, u"Erro"_s, Botoes::Ok, Icone::Exclamacao);

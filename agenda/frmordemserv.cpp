@@ -277,6 +277,9 @@ DialogoItemOrdem::DialogoItemOrdem(Contexto &ctx, bool produto, QWidget *parent)
     for (QLineEdit *c : {txtnome, txtmarca, txtmodelo, txtserie, txtdescricao, txtvalor})
         if (c)
             m_campos->apenasAtalhos(c);
+    // The quantity answers no shortcut, and an Alt+letter types nothing in it either.
+    if (txtquantidade)
+        m_campos->semTeclasModificadas(txtquantidade);
 
     cmdadicionar = construcao::botao(this, "cmdadicionar", QStringLiteral("&Adicionar"));
     cmdcancelar = construcao::botao(this, "cmdcancelar", QStringLiteral("&Cancelar"));

@@ -249,6 +249,8 @@ void frmconfluxo::CarregarGeral()
 void frmconfluxo::gerar(bool pagar, bool receber)
 {
     const bool geral = pagar && receber;
+    if (!periodoLegivel(m_ctx.interacao, cbodata1, cbodata2))
+        return;
     const QDate data1 = cbodata1->data(), data2 = cbodata2->data();
     if (!data1.isValid() || !data2.isValid()) {
         m_ctx.interacao.mensagem(QStringLiteral("Selecione as que deseja filtrar(data de inicio e data final)."),

@@ -163,6 +163,8 @@ void frmconfrelatorio2::gerar(Lado lado)
     const Painel &p = painel(lado);
     const PerfilCentro &pc = perfilCentro(lado);
     const PerfilLado &pl = pc.lado;
+    if (!periodoLegivel(m_ctx.interacao, p.cbodata1, p.cbodata2))
+        return;
     if (p.cbodata1->texto().isEmpty() || p.cbodata2->texto().isEmpty()) {
         m_ctx.interacao.mensagem(QStringLiteral("As datas que deseja filtrar devem ser definidas!"), QStringLiteral("Erro"),
                                  Botoes::Ok, Icone::Exclamacao);

@@ -26,7 +26,7 @@ QString CaixaMeta::aoSair(const QString &texto)
     if (t.isEmpty() || t.startsWith(QLatin1Char('.')) || t.startsWith(QLatin1Char(',')))
         t = QStringLiteral("R$ 00,00");
     const auto d = Dinheiro::deTexto(t);
-    return d ? d->formatarMoeda() : t;
+    return d ? d->formatarMoedaComSinal() : t;
 }
 
 bool CaixaMeta::eventFilter(QObject *alvo, QEvent *evento)
@@ -47,8 +47,15 @@ bool CaixaMeta::eventFilter(QObject *alvo, QEvent *evento)
         const QString txt = k->text();
         if (k->key() == Qt::Key_Backspace || txt.isEmpty() || !txt[0].isPrint())
             return false;  // editing and navigation keys
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        // Alt+x is no "x" in a money box; Ctrl goes on to the box's own commands.
+        switch (teclaModificada(k)) {
+        case TeclaModificada::Descartar:
+            return true;
+        case TeclaModificada::Comando:
             return false;
+        case TeclaModificada::Nao:
+            break;
+        }
         const int pos = m_caixa->hasSelectedText() ? m_caixa->selectionStart() : m_caixa->cursorPosition();
         return !CamposRegistro::aceitaNoDinheiro(m_caixa->text(), pos, txt[0]);
     }

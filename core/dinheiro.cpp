@@ -25,17 +25,30 @@ QString agrupar(qint64 inteiro)
 std::optional<Dinheiro> Dinheiro::deTexto(const QString &entrada)
 {
     QString t = entrada.trimmed();
-    // A currency sign in front ("R$ 10,00", "€ 3,00") is part of how amounts are shown.
+    // A currency sign in front ("R$ 10,00", "€ 3,00") is part of how amounts are shown; a
+    // negative amount is written with its sign before the currency ("-R$ 20,00").
     static const QString simbolos[] = {QStringLiteral("R$"), QStringLiteral("$"), QStringLiteral("€"),
                                        QStringLiteral("¥"), QStringLiteral("£")};
+    bool sinalAntes = false;
+    if (t.startsWith(QLatin1Char('-'))) {
+        const QString resto = t.mid(1).trimmed();
+        for (const QString &s : simbolos)
+            if (resto.startsWith(s)) {
+                sinalAntes = true;
+                t = resto;
+                break;
+            }
+    }
     for (const QString &s : simbolos) {
         if (t.startsWith(s)) {
             t = t.mid(s.size()).trimmed();
             break;
         }
     }
-    bool negativo = false;
-    if (t.startsWith(QLatin1Char('-'))) {
+    bool negativo = sinalAntes;
+    if (sinalAntes && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))) {
+        return std::nullopt;  // "-R$ -5,00": one sign only
+    } else if (t.startsWith(QLatin1Char('-'))) {
         negativo = true;
         t = t.mid(1).trimmed();
     } else if (t.startsWith(QLatin1Char('+'))) {

@@ -326,10 +326,7 @@ bool DialogoLancamento::camposConferidos()
         invalidos << u"Valor"_s;
     if (!TXTPAGO->text().trimmed().isEmpty() && !Dinheiro::deTexto(TXTPAGO->text()))
         invalidos << u"Pago"_s;
-    if (txtdata->ilegivel())
-        invalidos << u"Data"_s;
-    if (txtvencimento->ilegivel())
-        invalidos << u"Vencimento"_s;
+    invalidos << datasIlegiveis({{txtdata, u"Data"_s}, {txtvencimento, u"Vencimento"_s}});
     if (!invalidos.isEmpty()) {
         avisar(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, invalidos), u"Erro"_s, Icone::Exclamacao);
         return false;

@@ -286,8 +286,7 @@ bool frmmultiplos::conferir()
     QStringList invalidos;
     if (!Dinheiro::deTexto(txtvalor->text()))
         invalidos << u"Valor"_s;
-    if (txtdata->ilegivel())
-        invalidos << u"Data"_s;
+    invalidos << datasIlegiveis({{txtdata, u"Data"_s}});
     if (!invalidos.isEmpty()) {
         avisar(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, invalidos));
         return false;

@@ -121,11 +121,8 @@ void frmrecibo::cmdImprimir_Click()
 {
     // The receipt carries the date on screen or none: a text that is no date is refused, never
     // replaced by another date.
-    if (txtdata->ilegivel()) {
-        m_ctx.interacao.mensagem(Interacao::listaDeCampos(u"Os seguintes dados são inválidos: "_s, {u"Data"_s}),
-                                 u"Erro"_s, Botoes::Ok, Icone::Exclamacao);
+    if (!datasLegiveis(m_ctx.interacao, {{txtdata, u"Data"_s}}))
         return;
-    }
     try {
         std::unique_ptr<Impressora> printer = m_ctx.impressao.abrir();
         for (const QString &linha : linhas())

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -38,6 +40,51 @@ CampoData::CampoData(QWidget *parent) : QWidget(parent)
     setFocusProxy(m_editor);
     connect(m_editor, &QLineEdit::editingFinished, this, &CampoData::confirmarTexto);
     connect(m_botao, &QToolButton::clicked, this, &CampoData::abrirCalendario);
+    // Wide enough for a whole date in whatever font the window gives the box, now and later.
+    m_editor->installEventFilter(this);
+    ajustarLargura();
+}
+
+int CampoData::larguraMinimaEditor(const QLineEdit *editor)
+{
+    const QFontMetrics fm(editor->font());
+    int digito = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digito = std::max(digito, fm.horizontalAdvance(QLatin1Char(c)));
+    const int texto = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")),
+                               8 * digito + 2 * fm.horizontalAdvance(QLatin1Char('/')));
+    // As the box lays its text out: two pixels each side and the cursor, its text and
+    // contents margins, then the frame its style draws around them.
+    const QMargins t = editor->textMargins();
+    const QMargins c = editor->contentsMargins();
+    const int largura = texto + 2 * 2 + 1 + t.left() + t.right() + c.left() + c.right();
+    const int altura = fm.height() + t.top() + t.bottom() + c.top() + c.bottom();
+    QStyleOptionFrame opcao;
+    opcao.initFrom(editor);
+    opcao.rect = QRect(0, 0, largura, altura);
+    opcao.lineWidth = editor->hasFrame() ? editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, editor) : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    opcao.features = QStyleOptionFrame::None;
+    const QSize s = editor->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(largura, altura), editor);
+    // The style's own frame (SE_LineEditContents) may take more than the size it reports.
+    const QRect dentro = editor->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, editor);
+    const int moldura = dentro.isValid() ? std::max(0, largura - dentro.width()) : 0;
+    return std::max(s.width(), largura + moldura);
+}
+
+void CampoData::ajustarLargura()
+{
+    const int editor = larguraMinimaEditor(m_editor);
+    m_editor->setMinimumWidth(editor);
+    setMinimumWidth(editor + m_botao->sizeHint().width());
+}
+
+bool CampoData::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (alvo == m_editor && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange))
+        ajustarLargura();
+    return QWidget::eventFilter(alvo, evento);
 }
 
 QString CampoData::texto() const
@@ -54,6 +101,16 @@ QDate CampoData::data() const
 bool CampoData::vazio() const
 {
     return m_editor->text().trimmed().isEmpty();
+}
+
+bool CampoData::ilegivel() const
+{
+    return dataIlegivel(m_editor->text());
+}
+
+bool dataIlegivel(const QString &texto)
+{
+    return !texto.trimmed().isEmpty() && !dataDeMostrada(texto).isValid();
 }
 
 void CampoData::setTexto(const QString &texto)
@@ -114,6 +171,46 @@ void CampoData::abrirCalendario()
     m_popup->show();
 }
 
+// ---- date checks
+
+QStringList datasIlegiveis(std::initializer_list<DataNomeada> campos)
+{
+    QStringList nomes;
+    for (const DataNomeada &c : campos)
+        if (c.campo && c.campo->ilegivel())
+            nomes << c.nome;
+    return nomes;
+}
+
+bool datasLegiveis(Interacao &interacao, std::initializer_list<DataNomeada> campos)
+{
+    const QStringList nomes = datasIlegiveis(campos);
+    if (nomes.isEmpty())
+        return true;
+    interacao.camposInvalidos(nomes);
+    return false;
+}
+
+bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoData *fim)
+{
+    return datasLegiveis(interacao, {{inicio, QStringLiteral("Data inicial")}, {fim, QStringLiteral("Data final")}});
+}
+
+TeclaModificada teclaModificada(const QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers();
+    if (!(m & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+        return TeclaModificada::Nao;
+    const QString t = k->text();
+    if (t.isEmpty() || !t[0].isPrint())
+        return TeclaModificada::Nao;  // the modifier's own press, navigation keys
+    if ((m & Qt::AltModifier) && (m & Qt::ControlModifier))
+        return TeclaModificada::Nao;  // AltGr, where the system reports it as Ctrl+Alt: a character of the layout
+    if (m & (Qt::AltModifier | Qt::MetaModifier))
+        return TeclaModificada::Descartar;
+    return TeclaModificada::Comando;
+}
+
 // ---- CamposRegistro
 
 CamposRegistro::CamposRegistro(Contexto &ctx, QWidget *dialogo, Atalhos atalhos)
@@ -168,6 +265,7 @@ void CamposRegistro::comboEscolha(QComboBox *c, bool textoDoPrograma)
 }
 void CamposRegistro::caixaMarcar(QCheckBox *c) { registrar(c, Tipo::Marcar); }
 void CamposRegistro::apenasAtalhos(QWidget *c) { registrar(c, Tipo::Marcar); }
+void CamposRegistro::semTeclasModificadas(QWidget *c) { registrar(c, Tipo::Simples); }
 
 const CamposRegistro::Campo *CamposRegistro::campoDe(QObject *o) const
 {
@@ -253,6 +351,9 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
     if (!campo)
         return false;
     QWidget *w = campo->widget;
+    if (campo->tipo == Tipo::Simples)
+        return tipoEvento == QEvent::KeyPress
+            && teclaModificada(static_cast<QKeyEvent *>(e)) == TeclaModificada::Descartar;
 
     switch (tipoEvento) {
     case QEvent::FocusIn:
@@ -294,6 +395,16 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
             if (m_atalhos)
                 m_atalhos(codigoTecla(k));
             return true;
+        }
+        // A key held with Alt or Ctrl types nothing: with no shortcut to answer, Alt+A is not
+        // an "a", and Ctrl is left to the box's own commands, never to the key filters below.
+        switch (teclaModificada(k)) {
+        case TeclaModificada::Descartar:
+            return true;
+        case TeclaModificada::Comando:
+            return false;
+        case TeclaModificada::Nao:
+            break;
         }
         if (campo->tipo == Tipo::Marcar)
             return false;

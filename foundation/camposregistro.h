@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
@@ -15,6 +17,7 @@ class QToolButton;
 namespace finvora {
 
 struct Contexto;
+class Interacao;
 
 /// A date field: a date shown and read as "dd/mm/yyyy", or empty for no date, with a
 /// calendar that drops down from its button. Its value is always what it shows: a date typed
@@ -36,17 +39,24 @@ public:
     /// Nothing typed (blanks only).
     bool vazio() const;
     /// Something typed that is no date ("31/02/2027"): to be refused, never replaced.
-    bool ilegivel() const { return !vazio() && !data().isValid(); }
+    bool ilegivel() const;
     QLineEdit *editor() const { return m_editor; }
     QToolButton *botao() const { return m_botao; }
     /// Opens the calendar under the field (the dialog is released from the top meanwhile).
     void abrirCalendario();
     QCalendarWidget *calendario() const { return m_calendario; }
 
+    /// The least width of the typing box: "00/00/0000" whole in its font, with its frame and margins.
+    static int larguraMinimaEditor(const QLineEdit *editor);
+
 signals:
     void dataAlterada(const QDate &data);
 
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
 private:
+    void ajustarLargura();
     void confirmarTexto();
     void avisarMudanca();
     QLineEdit *m_editor;
@@ -55,6 +65,33 @@ private:
     QCalendarWidget *m_calendario = nullptr;
     QDate m_data;  // the date last announced by dataAlterada
 };
+
+/// The date rule on a typed text: something typed (not blanks only) that is no date.
+bool dataIlegivel(const QString &texto);
+
+/// A date box and the name a message gives it ("Data inicial").
+struct DataNomeada
+{
+    const CampoData *campo;
+    QString nome;
+};
+
+/// The names of the boxes that hold typed text that is no date ("31/02/2026", "3/1/26"), in order.
+QStringList datasIlegiveis(std::initializer_list<DataNomeada> campos);
+
+/// The check every window makes before it reads its date boxes: a box holding typed text that
+/// is no date is refused with "Os seguintes dados são inválidos:" naming it, before any query,
+/// and keeps what was typed. Empty boxes pass: the window's own rule for a missing date answers
+/// for them. True when nothing was refused.
+bool datasLegiveis(Interacao &interacao, std::initializer_list<DataNomeada> campos);
+/// The same check on a period's two boxes, "Data inicial" and "Data final".
+bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoData *fim);
+
+/// How a box takes a key held with Alt or Ctrl: it never types the key's character. Alt with a
+/// character is dropped; Ctrl goes on to the box as its own command (copy, paste, select all);
+/// Ctrl+Alt together is AltGr on some systems, a character of the keyboard layout.
+enum class TeclaModificada { Nao, Comando, Descartar };
+TeclaModificada teclaModificada(const QKeyEvent *k);
 
 /// The common behaviour of the fields of every record dialog: the focused field turns light
 /// yellow, Enter moves to the next field, money boxes filter keys and show "#,##0.00", date
@@ -93,6 +130,9 @@ public:
     /// Any control that answers the Alt shortcuts and nothing else: no focus colour, no Enter
     /// to the next field, typing as the control itself takes it.
     void apenasAtalhos(QWidget *controle);
+    /// A box with none of the behaviour but the rule every box keeps: a key held with Alt or
+    /// Ctrl types no character.
+    void semTeclasModificadas(QWidget *controle);
 
     static QColor corFoco();
 
@@ -106,7 +146,7 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
-    enum class Tipo { Texto, Dinheiro, Data, AutoCompletar, Escolha, Marcar };
+    enum class Tipo { Texto, Dinheiro, Data, AutoCompletar, Escolha, Marcar, Simples };
     struct Campo
     {
         Tipo tipo;

@@ -62,9 +62,11 @@ bool frmviaemail::conferir(const Painel &p)
         faltam += QStringLiteral("Seu Nome ");
     if (p.email->text().trimmed().isEmpty())
         faltam += QStringLiteral("Seu E-mail ");
-    // A date that cannot be read is as good as none.
+    // A date typed that is no date is refused as such, naming its box.
     if (p.porData->isChecked()
-        && (p.data1->vazio() || p.data2->vazio() || !p.data1->data().isValid() || !p.data2->data().isValid())) {
+        && !periodoLegivel(m_ctx.interacao, p.data1, p.data2))
+        return false;
+    if (p.porData->isChecked() && (p.data1->vazio() || p.data2->vazio())) {
         m_ctx.interacao.mensagem(QStringLiteral("A data inicial e a data final devem ser preenchidas!"),
                                  QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);
         return false;

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "core/datas.h"
+#include "foundation/camposregistro.h"
 #include "foundation/conectarbd.h"
 #include "foundation/construcaojanela.h"
 #include "foundation/contexto.h"
@@ -151,6 +152,11 @@ void frmboleto::cdmgerar_Click()
     if (base.isEmpty() || !url.isValid() || (esquema != u"http"_s && esquema != u"https"_s) || url.host().isEmpty()) {
         m_ctx.interacao.mensagem(u"O endereço do serviço de boletos não está definido ou não é http/https."_s,
                                  u"Erro"_s, Botoes::Ok, Icone::Critico);
+        return;
+    }
+    // A due date typed that is no date would send a slip with no due-date factor.
+    if (dataIlegivel(txtvencimento->text())) {
+        m_ctx.interacao.camposInvalidos({u"Vencimento"_s});
         return;
     }
     QString cep, cidade, bairro, endereco;

@@ -322,10 +322,8 @@ void DialogoParte::cmdok_Click()
         return;
     }
     // A birth date typed that is no date is refused, never stored as none.
-    if (cbonascimento->ilegivel()) {
-        m_ctx.interacao.camposInvalidos({u"Data de nascimento"_s});
+    if (!datasLegiveis(m_ctx.interacao, {{cbonascimento, u"Data de nascimento"_s}}))
         return;
-    }
     if (cmdok->text().toLower() == perfil().adicionarTexto().toLower())
         adicionar();
     else

@@ -259,6 +259,9 @@ void frmconfrelatorio::gerar(Lado lado)
     PainelRelatorio *p = painel(lado);
     const QString data1 = p->cbodata1->texto();
     const QString data2 = p->cbodata2->texto();
+    if (p->chkdata->isChecked()
+        && !periodoLegivel(m_ctx.interacao, p->cbodata1, p->cbodata2))
+        return;
     if (p->chkdata->isChecked() && (data1.isEmpty() || data2.isEmpty())) {
         m_ctx.interacao.mensagem(QStringLiteral("Selecione as que deseja filtrar(data de inicio e data final)."),
                                  QStringLiteral("Erro"), Botoes::Ok, Icone::Exclamacao);

@@ -216,6 +216,15 @@ void frmgeradorret::adicionar(const QString &legenda, const QString &titulo, Fon
 
 void frmgeradorret::cmdnatela_Click()
 {
+    // A date typed in a section that will run is a date, or the report is not made at all.
+    const auto datas = [](const AbaGerador &a) { return a.chksecao->isChecked() && a.chkdata->isChecked(); };
+    const QString aPagar = QStringLiteral(" (contas a pagar)"), aReceber = QStringLiteral(" (contas a receber)");
+    if (!datasLegiveis(m_ctx.interacao,
+                       {{datas(pagar) ? pagar.cbodata1 : nullptr, QStringLiteral("Data inicial") + aPagar},
+                        {datas(pagar) ? pagar.cbodata2 : nullptr, QStringLiteral("Data final") + aPagar},
+                        {datas(receber) ? receber.cbodata1 : nullptr, QStringLiteral("Data inicial") + aReceber},
+                        {datas(receber) ? receber.cbodata2 : nullptr, QStringLiteral("Data final") + aReceber}}))
+        return;
     frmrelatorioint *r = m_ctx.mostrar<frmrelatorioint>();
     // The window shows only this report.
     r->limpar();

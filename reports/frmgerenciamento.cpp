@@ -264,6 +264,8 @@ void frmgerenciamento::consultar(Lado lado)
     f.pendente = p->optpendente->isChecked();
     const QString d1 = p->cbodata1->texto(), d2 = p->cbodata2->texto();
     if (f.consulta == ConsultaGerencia::Datas) {
+        if (!periodoLegivel(m_ctx.interacao, p->cbodata1, p->cbodata2))
+            return;
         if (d1.isEmpty() || d2.isEmpty()) {
             m_ctx.interacao.mensagem(QStringLiteral("As datas devem ser preenchidas!"), QStringLiteral("info"),
                                      Botoes::Ok, Icone::Exclamacao);

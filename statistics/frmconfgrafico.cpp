@@ -300,26 +300,43 @@ void frmconfgrafico::mostrarPainel(QWidget *painel)
         p->pic->setVisible(p->pic == painel);
 }
 
+namespace {
+/// A panel's dates, when it filters by them, are dates or nothing is drawn.
+bool datasDoPainel(Contexto &ctx, const frmconfgrafico::Painel &p)
+{
+    return !p.chkdata->isChecked()
+        || periodoLegivel(ctx.interacao, p.data1, p.data2);
+}
+} // namespace
+
 void frmconfgrafico::cmdnatelap_Click()
 {
+    if (!datasDoPainel(m_ctx, pagar))
+        return;
     if (graficoPersonalizado(m_ctx, TabelaGrafico::Pagar, pagar.filtros(), pagar.faltaData()))
         m_ctx.janelas.descarregar(this);
 }
 
 void frmconfgrafico::cmdnatelar_Click()
 {
+    if (!datasDoPainel(m_ctx, receber))
+        return;
     if (graficoPersonalizado(m_ctx, TabelaGrafico::Receber, receber.filtros(), receber.faltaData()))
         m_ctx.janelas.descarregar(this);
 }
 
 void frmconfgrafico::cmdnatelab_Click()
 {
+    if (!datasDoPainel(m_ctx, movimento))
+        return;
     if (graficoPersonalizado(m_ctx, TabelaGrafico::Bancario, movimento.filtros(), movimento.faltaData()))
         m_ctx.janelas.descarregar(this);
 }
 
 void frmconfgrafico::cmdgradr_Click()
 {
+    if (!datasDoPainel(m_ctx, fnvr))
+        return;
     if (graficoDespesasReceitas(m_ctx, fnvr.filtros(), fnvr.faltaData()))
         m_ctx.janelas.descarregar(this);
 }

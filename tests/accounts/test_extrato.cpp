@@ -226,14 +226,15 @@ TEST_F(ExtratoBancario, DataFinalDigitadaValeSemSairDoCampo)
     ASSERT_NE(ctx.achar<frmextrato>(), nullptr);
     EXPECT_TRUE(ctx.achar<frmextrato>()->lblfiltro->text().startsWith(u"Entre 01/12/2026 e 31/12/2026"_s));
 
-    // A typed text that is no date is no date: the period is asked for again.
+    // A typed text that is no date is refused as such, naming its box, and stays typed.
     ctx.janelas.descarregar(ctx.achar<frmextrato>());
     teste::processar();
     conf = configurar(Avila, {2026, 12, 1}, {});
     conf->cbodata2->editor()->setText(u"31/02/2026"_s);
     conf->cmdvisualizar->click();
     teste::processar();
-    EXPECT_EQ(msg.textos(), QStringList(u"Preencha todos os dados!"_s));
+    EXPECT_EQ(msg.textos(), QStringList(u"Os seguintes dados são inválidos: \n\nData final"_s));
+    EXPECT_EQ(conf->cbodata2->editor()->text(), u"31/02/2026"_s);
     EXPECT_EQ(ctx.achar<frmextrato>(), nullptr);
 }
 

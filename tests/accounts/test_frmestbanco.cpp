@@ -215,9 +215,9 @@ TEST_F(Estatistica, SeletoresLeemADataDigitadaSemSairDoCampo)
 
     frmdatabanco *p = ctx.mostrar<frmdatabanco>();
     p->cbodata1->setData(QDate(2026, 12, 1));
-    p->cbodata2->editor()->setText(QStringLiteral("31/02/2026"));  // no such day: asked again
+    p->cbodata2->editor()->setText(QStringLiteral("31/02/2026"));  // no such day: refused as such
     p->cmdvisualizar->click();
-    EXPECT_EQ(msg.textos(), QStringList(QStringLiteral("Selecione a data inicial e a data final!")));
+    EXPECT_EQ(msg.textos(), QStringList(QStringLiteral("Os seguintes dados são inválidos: \n\nData final")));
 }
 
 TEST_F(Estatistica, SeletoresPedemAsDatasEAbremAJanela)

@@ -295,3 +295,42 @@ TEST_F(OrdemServico, OrdemLongaContinuaNaSegundaPagina)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrdemServico, DescontoNegativoTemOSinalAntesDaMoeda)
+{
+    frmordemserv *j = abrir();
+    // Typed and left as a user does it: the box writes the amount on leaving.
+    auto *d = ctx.mostrar<frmcadservord>();
+    d->show();
+    d->activateWindow();
+    d->txtnome->setText(u"Desconto"_s);
+    d->txtvalor->setFocus();
+    teste::processar();
+    QTest::keyClicks(d->txtvalor, u"-20,00"_s);
+    d->txtnome->setFocus();
+    teste::processar();
+    EXPECT_EQ(d->txtvalor->text(), u"-R$ 20,00"_s);
+    // Entering it again gives the amount back for editing.
+    d->txtvalor->setFocus();
+    teste::processar();
+    EXPECT_EQ(d->txtvalor->text(), u"-20,00"_s);
+    d->txtnome->setFocus();
+    teste::processar();
+    d->cmdadicionar->click();
+    servico(u"Instalação"_s, u"R$ 50,00"_s);
+    ASSERT_EQ(j->lstservicos->numLinhas(), 2);
+    EXPECT_EQ(j->lstservicos->texto(0, 2), u"-R$ 20,00"_s);
+
+    j->cmdImprimir->click();
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    const QStringList t = impresso();
+    EXPECT_TRUE(t.contains(u"-R$ 20,00"_s)) << t.join(u'|').toStdString();
+    EXPECT_FALSE(t.join(u'|').contains(u"R$ -"_s)) << t.join(u'|').toStdString();
+    const int resumo = int(t.indexOf(u"*RESUMO"_s));
+    ASSERT_GT(resumo, 0);
+    EXPECT_EQ(t.mid(resumo + 3, 4), (QStringList{u"Total de serviços:"_s, u"R$ 30,00"_s, u"Total a pagar:"_s, u"R$ 30,00"_s}));
+}
+
+} // namespace

@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeituraDinheiro,
                       CasoLeitura{u"R$ 1.234,56", 123456}, CasoLeitura{u"1234", 123400},
                       CasoLeitura{u"1,2,3", std::nullopt}, CasoLeitura{u"12a", std::nullopt},
                       CasoLeitura{u"  7,5 ", 750}, CasoLeitura{u"€ 3,00", 300}, CasoLeitura{u"-", std::nullopt},
-                      CasoLeitura{u"99999999999999999999", std::nullopt}));
+                      CasoLeitura{u"99999999999999999999", std::nullopt},
+                      // Negative money as the program writes it, sign before the currency.
+                      CasoLeitura{u"-R$ 20,00", -2000}, CasoLeitura{u"- R$ 1.234,56", -123456},
+                      CasoLeitura{u"R$ -20,00", -2000}, CasoLeitura{u"-R$ -20,00", std::nullopt},
+                      CasoLeitura{u"-R$", std::nullopt}));
 
 TEST(FormatoDinheiro, ArredondaMetadesParaLongeDoZero)
 {

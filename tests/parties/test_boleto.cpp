@@ -81,7 +81,7 @@ TEST_F(Boleto, FatorDeVencimento)
         QString data, fator;
     } casos[] = {
         {u"03/07/2000"_s, u"1000000000"_s}, {u"07/10/1997"_s, u"0000000"_s},  {u"21/02/2025"_s, u"9999000000"_s},
-        {u"22/02/2025"_s, u"1000000000"_s}, {u"17/12/2026"_s, u"1663000000"_s}, {u"xx"_s, u"000000"_s},
+        {u"22/02/2025"_s, u"1000000000"_s}, {u"17/12/2026"_s, u"1663000000"_s}, {u""_s, u"000000"_s},
     };
     frmboleto *b = abrir();
     for (const Caso &c : casos) {
@@ -89,6 +89,21 @@ TEST_F(Boleto, FatorDeVencimento)
         b->cdmgerar->click();
         ASSERT_FALSE(m.amb.shell.abertos.isEmpty());
         EXPECT_TRUE(m.amb.shell.abertos.last().endsWith(u"&fator="_s + c.fator)) << c.data.toStdString();
+    }
+}
+
+TEST_F(Boleto, VencimentoQueNaoEhDataEhRecusado)
+{
+    definirBase(Base);
+    frmboleto *b = abrir();
+    for (const QString &data : {u"xx"_s, u"31/02/2026"_s, u"3/1/26"_s, u"00/00/0000"_s}) {
+        m.amb.interacao.limpar();
+        b->txtvencimento->setText(data);
+        b->cdmgerar->click();
+        EXPECT_EQ(m.amb.interacao.textos(), QStringList(u"Os seguintes dados são inválidos: \n\nVencimento"_s))
+            << data.toStdString();
+        EXPECT_TRUE(m.amb.shell.abertos.isEmpty()) << data.toStdString();
+        EXPECT_EQ(b->txtvencimento->text(), data);
     }
 }
 
