@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <csignal>
@@ -10,6 +11,7 @@
 
 #include "database/esquema.h"
 #include "foundation/conectarbd.h"
+#include "foundation/frmlogin.h"
 #include "foundation/modbackup.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
@@ -448,4 +450,89 @@ TEST_F(Backup, CopiaQueNaoPassaNaVerificacaoERemovida)
     EXPECT_FALSE(QFileInfo::exists(destino));
     EXPECT_TRUE(sobras(amb.pasta()).isEmpty());
     EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A restore killed midway leaves its temporary copy beside the data file; the next start removes
+// it, and only such copies.
+
+namespace {
+constexpr char VarRestaurador[] = "FINVORA_TESTE_RESTAURADOR";
+}
+
+// Runs only as the child of the test below: replaces the data file with a large backup again
+// and again, as a restore does, until it is killed.
+TEST(SobrasDeRestauracao, FilhoQueRestaura)
+{
+    const QString pasta = qEnvironmentVariable(VarRestaurador);
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "só roda como processo filho";
+    const QString copia = pasta + QStringLiteral("/copia.fnvdb");
+    const QString banco = pasta + QStringLiteral("/dados.fnvdb");
+    for (;;) {
+        QString erro;
+        if (!copiarBancoComSeguranca(copia, banco, &erro, true, true))
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+        std::printf("ok\n");
+        std::fflush(stdout);
+    }
+}
+
+TEST(SobrasDeRestauracao, InicioRemoveSoAsCopiasAbandonadas)
+{
+    teste::Ambiente amb;
+    ConectarBD(amb.ctx);
+    const QString banco = Pastas::arquivo(QStringLiteral("dados.fnvdb"));
+    {
+        auto &c = *amb.ctx.estado->conexao;
+        Transacao t(c);
+        const QString longa(2000, QLatin1Char('z'));
+        for (int n = 0; n < 1500; ++n)
+            c.Execute(QStringLiteral("INSERT INTO pagar (descricao, valor) VALUES (?, ?)"), {longa, QStringLiteral("1,00")});
+        t.confirmar();
+    }
+    fecharConexoes(amb.ctx);
+    ASSERT_TRUE(QFile::copy(banco, amb.arquivo(QStringLiteral("copia.fnvdb"))));
+
+    // Killed while its copy is being written or checked.
+    QStringList sobra;
+    for (int tentativa = 0; tentativa < 20 && sobra.isEmpty(); ++tentativa) {
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VarRestaurador), amb.pasta());
+        filho.setProcessEnvironment(env);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SobrasDeRestauracao.FilhoQueRestaura")});
+        ASSERT_TRUE(filho.waitForStarted(10000));
+        while (filho.state() == QProcess::Running
+               && QDir(amb.pasta()).entryList({QStringLiteral("dados.fnvdb.*.tmp")}, QDir::Files).isEmpty())
+            ::usleep(200);
+        ::kill(pid_t(filho.processId()), SIGKILL);
+        ASSERT_TRUE(filho.waitForFinished(10000));
+        sobra = QDir(amb.pasta()).entryList({QStringLiteral("dados.fnvdb.*.tmp")}, QDir::Files);
+    }
+    ASSERT_FALSE(sobra.isEmpty());
+    const QString abandonada = amb.arquivo(sobra.constFirst());
+
+    // Files that are not ours, or not abandoned, beside it.
+    const QString recente = amb.arquivo(QStringLiteral("dados.fnvdb.Ab12Cd.tmp"));
+    const QString doUsuario = amb.arquivo(QStringLiteral("dados.fnvdb.meu.tmp"));
+    const QString outroNome = amb.arquivo(QStringLiteral("outro.fnvdb.Xy34Zw.tmp"));
+    for (const QString &f : {recente, doUsuario, outroNome})
+        gravarArquivo(f, QByteArray("x"));
+    // The next start, some time later: everything but the fresh copy has aged.
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &f : {abandonada, doUsuario, outroNome}) {
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(arq.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    amb.ctx.estado->abrirPrincipal = [](bool) {};
+    amb.ctx.janela<frmlogin>()->Form_Load();
+
+    EXPECT_FALSE(QFileInfo::exists(abandonada));
+    EXPECT_TRUE(QFileInfo::exists(recente));  // perhaps another instance's copy in progress
+    EXPECT_TRUE(QFileInfo::exists(doUsuario));
+    EXPECT_TRUE(QFileInfo::exists(outroNome));
+    QString motivo;
+    EXPECT_TRUE(verificarBancoDados(banco, &motivo)) << motivo.toStdString();
 }
