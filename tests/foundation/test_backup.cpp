@@ -350,11 +350,12 @@ TEST(BackupDuranteGravacao, FilhoQueGrava)
             const QString valor = QStringLiteral("%1,00").arg(i);
             c->Execute(QStringLiteral("UPDATE pagar SET valor = ?"), {valor});
             c->Execute(QStringLiteral("UPDATE receber SET valor = ?"), {valor});
+            ::usleep(150000);  // its changed pages in the file, the commit still to come
             t.confirmar();
         }
         std::printf("%lld\n", static_cast<long long>(i));
         std::fflush(stdout);
-        ::usleep(20000);  // as a user's program between two commands
+        ::usleep(50000);  // as a user's program between two commands
     }
 }
 
@@ -381,8 +382,15 @@ TEST(BackupDuranteGravacao, CopiaSempreInteiraEVerificada)
     filho.setProcessEnvironment(env);
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BackupDuranteGravacao.FilhoQueGrava")});
     ASSERT_TRUE(filho.waitForStarted(10000));
+    // Until the writer has committed a few rewrites (gtest's own lines come first).
     QByteArray saida;
-    while (saida.count('\n') < 3 && filho.state() == QProcess::Running) {
+    auto reescritas = [&saida] {
+        int n = 0;
+        for (const QByteArray &l : saida.split('\n'))
+            n += !l.isEmpty() && l.at(0) >= '0' && l.at(0) <= '9';
+        return n;
+    };
+    while (reescritas() < 3 && filho.state() == QProcess::Running) {
         filho.waitForReadyRead(5000);
         saida += filho.readAllStandardOutput();
     }
@@ -392,6 +400,9 @@ TEST(BackupDuranteGravacao, CopiaSempreInteiraEVerificada)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const QString destino = amb.arquivo(QStringLiteral("copia%1.fnvdb").arg(i));
+        // Reconnecting waited for the writer's pause: start the next copy in the middle of one
+        // of its writes.
+        ::usleep(80000);
         amb.interacao.limpar();
         amb.interacao.responderArquivo(destino);
         RealizarBackup(amb.ctx);
