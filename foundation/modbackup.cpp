@@ -1,9 +1,9 @@
 #include "foundation/modbackup.h"
 
-#include <QDir>
-#include <QFile>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
