@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QToolButton>
+#include <memory>
 
 #include "core/datas.h"
 #include "core/dinheiro.h"
@@ -243,7 +247,12 @@ void CamposRegistro::caixaTexto(QLineEdit *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaTexto(QComboBox *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaTexto(QTextEdit *c) { registrar(c, Tipo::Texto); }
 void CamposRegistro::caixaTexto(QPlainTextEdit *c) { registrar(c, Tipo::Texto); }
-void CamposRegistro::caixaDinheiro(QLineEdit *c, std::function<void()> aoSair) { registrar(c, Tipo::Dinheiro, std::move(aoSair)); }
+void CamposRegistro::caixaDinheiro(QLineEdit *c, std::function<void()> aoSair)
+{
+    // Text dragged in would pass by the key filter: a money box takes none.
+    c->setAcceptDrops(false);
+    registrar(c, Tipo::Dinheiro, std::move(aoSair));
+}
 void CamposRegistro::campoData(CampoData *c) { registrar(c, Tipo::Data); }
 void CamposRegistro::comboAutoCompletar(QComboBox *c)
 {
@@ -314,6 +323,36 @@ bool CamposRegistro::aceitaNoDinheiro(const QString &texto, int posicao, QChar c
     return true;
 }
 
+bool CamposRegistro::aceitaColarNoDinheiro(const QString &texto, int inicio, int fim, const QString &colado)
+{
+    // Key by key, as if the pasted text had been typed over the selection.
+    QString t = texto;
+    t.remove(inicio, fim - inicio);
+    int pos = inicio;
+    for (const QChar c : colado) {
+        if (c == QChar(8) || !aceitaNoDinheiro(t, pos, c))
+            return false;
+        t.insert(pos++, c);
+    }
+    return true;
+}
+
+void CamposRegistro::colarNoDinheiro(QLineEdit *caixa, QClipboard::Mode modo)
+{
+    if (caixa->isReadOnly())
+        return;
+    // Blanks and a line break around a copied amount are not part of it.
+    const QString colado = QApplication::clipboard()->text(modo).trimmed();
+    const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+    const int fim = caixa->hasSelectedText() ? caixa->selectionEnd() : inicio;
+    if (colado.isEmpty() || !aceitaColarNoDinheiro(caixa->text(), inicio, fim, colado)) {
+        // Refused whole: "12,345" is not stored as "12,35", nor "-0,01" as a negative amount.
+        QApplication::beep();
+        return;
+    }
+    caixa->insert(colado);
+}
+
 QString CamposRegistro::textoAoSairDoDinheiro(const QString &texto)
 {
     QString t = formatarValor(texto);
@@ -335,6 +374,27 @@ bool ehAtalho(const QKeyEvent *k)
 bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
 {
     const auto tipoEvento = e->type();
+    if (tipoEvento == QEvent::ContextMenu || tipoEvento == QEvent::MouseButtonRelease) {
+        // A paste from the box's menu or with the middle button goes through the money rule too.
+        const Campo *campo = campoDe(alvo);
+        if (!campo || campo->tipo != Tipo::Dinheiro || alvo != campo->widget)
+            return false;
+        auto *le = static_cast<QLineEdit *>(campo->widget);
+        if (tipoEvento == QEvent::MouseButtonRelease) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
+                return false;
+            colarNoDinheiro(le, QClipboard::Selection);
+            return true;
+        }
+        std::unique_ptr<QMenu> menu(le->createStandardContextMenu());
+        if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            colar->disconnect();
+            connect(colar, &QAction::triggered, le, [this, le] { colarNoDinheiro(le, QClipboard::Clipboard); });
+        }
+        menu->exec(static_cast<QContextMenuEvent *>(e)->globalPos());
+        return true;
+    }
     if (tipoEvento != QEvent::KeyPress && tipoEvento != QEvent::KeyRelease && tipoEvento != QEvent::FocusIn
         && tipoEvento != QEvent::FocusOut)
         return false;
@@ -394,6 +454,11 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
         if (ehAtalho(k) && m_comportamento.atalhosAlt) {
             if (m_atalhos)
                 m_atalhos(codigoTecla(k));
+            return true;
+        }
+        // A paste into a money box goes through the same rule as typing.
+        if (campo->tipo == Tipo::Dinheiro && k->matches(QKeySequence::Paste)) {
+            colarNoDinheiro(static_cast<QLineEdit *>(w), QClipboard::Clipboard);
             return true;
         }
         // A key held with Alt or Ctrl types nothing: with no shortcut to answer, Alt+A is not

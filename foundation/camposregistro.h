@@ -1,4 +1,5 @@
 #pragma once
+#include <QClipboard>
 #include <QDate>
 #include <QObject>
 #include <QWidget>
@@ -139,6 +140,9 @@ public:
     /// The money box key filter: whether `caractere` is accepted in a box holding `texto`
     /// with the caret (or the selection's start) at `posicao`.
     static bool aceitaNoDinheiro(const QString &texto, int posicao, QChar caractere);
+    /// Whether `colado`, pasted over the characters `inicio` to `fim` of `texto`, is what the
+    /// key filter would have let be typed there, key by key.
+    static bool aceitaColarNoDinheiro(const QString &texto, int inicio, int fim, const QString &colado);
     /// The money box leaving steps on a text: "" -> "0,00", "," -> "0,00", ",5" -> "0,50".
     static QString textoAoSairDoDinheiro(const QString &texto);
 
@@ -157,6 +161,8 @@ private:
     const Campo *campoDe(QObject *o) const;
     void pintar(QWidget *w, bool foco);
     void proximoCampo(QWidget *w);
+    /// A paste into a money box: taken whole when it could have been typed, else refused whole.
+    void colarNoDinheiro(QLineEdit *caixa, QClipboard::Mode modo);
 
     Contexto &m_ctx;
     QWidget *m_dialogo;

@@ -6,6 +6,7 @@
 #include "core/datas.h"
 #include "foundation/c_relatorios.h"
 #include "foundation/contexto.h"
+#include "foundation/destinoprotegido.h"
 #include "foundation/modfuncbasicas.h"
 #include "foundation/opcoes.h"
 #include "platform/escritortexto.h"
@@ -172,6 +173,9 @@ struct Ocupado
 bool GravarExportacao(Contexto &ctx, QWidget *janela, const QString &arquivo,
                       const std::function<void(EscritorTexto &, const QString &)> &escrever, QProgressBar *barra)
 {
+    // Never onto the data file, its journal or the program's settings.
+    if (!destinoPermitido(ctx, arquivo))
+        return false;
     bool gravado = false;
     QString erro;
     {

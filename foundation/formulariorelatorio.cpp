@@ -6,6 +6,7 @@
 
 #include "core/datas.h"
 #include "foundation/contexto.h"
+#include "foundation/destinoprotegido.h"
 #include "foundation/opcoes.h"
 #include "platform/listaview.h"
 
@@ -232,6 +233,7 @@ bool FormularioRelatorio::Executar()
     copiarRotulos();
 
     bool ok = false;
+    Relatorio.aoGravarArquivo = [this](const QString &arquivo) { return destinoPermitido(m_ctx, arquivo); };
     try {
         ok = Relatorio.executar(m_ctx.impressao, m_ctx.interacao);
     } catch (const ErroImpressao &e) {

@@ -6,6 +6,7 @@
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/modbackup.h"
 #include "foundation/modfuncbasicas.h"
 
 namespace finvora {
@@ -46,6 +47,8 @@ frmlogin::frmlogin(Contexto &ctx, QWidget *parent)
 
 void frmlogin::Form_Load()
 {
+    // Copies a backup or restore killed midway left behind.
+    removerSobrasDeCopias(m_ctx);
     ConectarBD(m_ctx);
     SempreNoTopo(m_ctx, QStringLiteral("ativo"), this);
     QString flag;

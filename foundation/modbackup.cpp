@@ -1,10 +1,15 @@
 #include "foundation/modbackup.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <cerrno>
 #include <system_error>
 #ifdef Q_OS_UNIX
@@ -13,8 +18,11 @@
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/destinoprotegido.h"
 #include "foundation/janelaprincipal.h"
+#include "platform/bd.h"
 #include "platform/errosistema.h"
+#include "platform/pastas.h"
 
 namespace finvora {
 
@@ -148,16 +156,112 @@ QString nomeDoBackup(const QString &escolhido)
 
 } // namespace
 
+bool copiarBancoPeloMotor(const QString &origem, const QString &destino, QString *erro)
+{
+    {
+        QFile fonte(origem);
+        if (!fonte.open(QIODevice::ReadOnly))
+            return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
+    }
+    const QFileInfo infoDestino(destino);
+    const QString pasta = infoDestino.absolutePath();
+    if (!QFileInfo(pasta).isDir())
+        return falhar(erro, QStringLiteral("a pasta \"%1\" não existe.").arg(nativo(pasta)));
+
+    // Beside the target, so that the final rename stays on one file system and is one step.
+    // The engine takes the empty file as a new database.
+    QTemporaryFile temporario(pasta + QLatin1Char('/') + infoDestino.fileName() + QStringLiteral(".XXXXXX.tmp"));
+    temporario.setAutoRemove(true);
+    if (!temporario.open())
+        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), descricaoErroArquivo(temporario, errno)));
+    const QString caminhoTemporario = temporario.fileName();
+    temporario.close();
+    const QString diarioTemporario = caminhoTemporario + QStringLiteral("-journal");
+    struct SemDiario
+    {
+        const QString &diario;
+        ~SemDiario() { QFile::remove(diario); }
+    } semDiario{diarioTemporario};
+
+    try {
+        // Another program writing the file holds it in short bursts: the opening is tried again
+        // at short intervals, for up to 10 s, to find a moment between two of its writes.
+        std::shared_ptr<Conexao> fonte;
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            try {
+                fonte = Conexao::abrirSemEspera(origem, ChaveBanco::doPrograma());
+                break;
+            } catch (const ErroBD &e) {
+                if (!e.ocupado() || espera.elapsed() > 10000)
+                    throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        fonte->copiarPara(caminhoTemporario, ChaveBanco::doPrograma());
+        fonte->Close();
+    } catch (const ErroBD &e) {
+        return falhar(erro, QStringLiteral("não foi possível copiar o banco de dados: ") + e.descricao());
+    }
+    // Checked as a restore would check it before it is called a backup.
+    QString motivo;
+    if (!verificarBancoDados(caminhoTemporario, &motivo))
+        return falhar(erro, QStringLiteral("a cópia do banco de dados não passou na verificação: ") + motivo);
+    QFile::setPermissions(caminhoTemporario, infoDestino.exists() ? QFile::permissions(destino) : QFile::permissions(origem));
+
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(caminhoTemporario.toStdU16String()),
+                            std::filesystem::path(destino.toStdU16String()), ec);
+    if (ec)
+        return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
+                                .arg(nativo(destino), descricaoErroSistema(ec.value())));
+    temporario.setAutoRemove(false);
+    return true;
+}
+
+int removerSobrasDeCopias(Contexto &ctx)
+{
+    // File times come from the file system, so they are compared with the system's clock.
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    int removidas = 0;
+    QStringList pastasVistas;
+    for (const QString &banco : {caminhoBancoDados(ctx), Pastas::arquivo(QStringLiteral("dados.fnvdb"))}) {
+        const QFileInfo info(banco);
+        const QString pasta = info.absolutePath();
+        const QString chave = pasta + QLatin1Char('/') + info.fileName();
+        if (banco.isEmpty() || pastasVistas.contains(chave) || !QFileInfo(pasta).isDir())
+            continue;
+        pastasVistas << chave;
+        const QRegularExpression nossa(QStringLiteral("^") + QRegularExpression::escape(info.fileName())
+                                       + QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
+        const QFileInfoList achados = QDir(pasta).entryInfoList({info.fileName() + QStringLiteral(".*.tmp*")},
+                                                                QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &f : achados) {
+            if (f.isSymLink() || !nossa.match(f.fileName()).hasMatch())
+                continue;
+            if (f.lastModified().toUTC() > limite)
+                continue;
+            if (QFile::remove(f.absoluteFilePath()))
+                ++removidas;
+        }
+    }
+    return removidas;
+}
+
 void RealizarBackup(Contexto &ctx)
 {
     const QString destino = nomeDoBackup(
         ctx.interacao.salvarArquivo(QStringLiteral("Realizar backup do banco de dados"), filtroBackup));
     if (destino.isEmpty())
         return;
+    // A backup never replaces the data file itself, its journal or the program's settings.
+    if (!destinoPermitido(ctx, destino))
+        return;
     const QString origem = caminhoBancoDados(ctx);
     liberarBanco(ctx);
     QString erro;
-    if (copiarBancoComSeguranca(origem, destino, &erro))
+    if (copiarBancoPeloMotor(origem, destino, &erro))
         ctx.interacao.mensagem(QStringLiteral("Backup realizado com sucesso!"), QStringLiteral("Backup"), Botoes::Ok,
                                Icone::Informacao);
     else

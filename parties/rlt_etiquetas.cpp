@@ -2,6 +2,7 @@
 
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/destinoprotegido.h"
 #include "foundation/formulariorelatorio.h"
 #include "platform/bd.h"
 
@@ -129,6 +130,7 @@ void rlt_Etiquetas::Config(const QString &sql)
         m_pular = m_brancos;
         m_atual = 0;
         Relatorio.registros = m_etiquetas.empty() ? 0 : m_brancos + int(m_etiquetas.size());
+        Relatorio.aoGravarArquivo = [this](const QString &arquivo) { return destinoPermitido(m_ctx, arquivo); };
         try {
             Relatorio.executar(m_ctx.impressao, m_ctx.interacao);
         } catch (const ErroImpressao &) {

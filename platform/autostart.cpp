@@ -1,7 +1,8 @@
 #include "platform/autostart.h"
 
 #include <QDir>
-#include <QSaveFile>
+
+#include "platform/gravacaosegura.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -28,9 +29,6 @@ bool gravar(const QString &nome, const QString &comando)
 #else
     if (!QDir().mkpath(pasta()))
         return false;
-    QSaveFile f(pasta() + QLatin1Char('/') + nome + QStringLiteral(".desktop"));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QString exec = comando;
     exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
     QString texto = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + nome + QStringLiteral("\n");
@@ -38,8 +36,7 @@ bool gravar(const QString &nome, const QString &comando)
         texto += QStringLiteral("Exec=\nHidden=true\n");
     else
         texto += QStringLiteral("Exec=\"") + exec + QStringLiteral("\"\nX-GNOME-Autostart-enabled=true\n");
-    f.write(texto.toUtf8());
-    return f.commit();
+    return GravacaoSegura::gravarArquivo(pasta() + QLatin1Char('/') + nome + QStringLiteral(".desktop"), texto.toUtf8());
 #endif
 }
 

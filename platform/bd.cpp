@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <sodium.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "platform/ini.h"
@@ -586,6 +589,63 @@ QVariant Conexao::escalar(const QString &sql, const Valores &valores)
     if (!passo(m_db, c.st) || sqlite3_column_count(c.st) == 0)
         return {};
     return valorColuna(c.st, 0);
+}
+
+void Conexao::copiarPara(const QString &destino, const ChaveBanco &chave)
+{
+    exigirAberta();
+    if (!chave.valida())
+        throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
+                                    "do programa (finvora.conf)."));
+    // An encrypted file copies only onto one of the same key and the same page size.
+    const int pagina = escalar(QStringLiteral("PRAGMA cipher_page_size")).toInt();
+    sqlite3 *db = nullptr;
+    const QByteArray nome = destino.toUtf8();
+    int rc = sqlite3_open_v2(nome.constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    struct Fechar
+    {
+        sqlite3 *&db;
+        ~Fechar() { sqlite3_close(db); }
+    } fechar{db};
+    if (rc != SQLITE_OK)
+        falhar(db, rc);
+    sqlite3_extended_result_codes(db, 1);
+    const QByteArray k = QByteArrayLiteral("x'") + chave.m_hex + QByteArrayLiteral("'");
+    rc = sqlite3_key(db, k.constData(), int(k.size()));
+    if (rc != SQLITE_OK)
+        throw ErroBD(QStringLiteral("Não foi possível aplicar a senha do banco de dados."), rc);
+    if (pagina > 0) {
+        const QByteArray sql = "PRAGMA cipher_page_size = " + QByteArray::number(pagina);
+        rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            falhar(db, rc);
+    }
+    sqlite3_backup *copia = sqlite3_backup_init(db, "main", m_db, "main");
+    if (!copia)
+        falhar(db, sqlite3_errcode(db));
+    // All pages in one step: the source stays under one read lock for the whole copy, so the
+    // copy is the file as one moment left it. While another program writes, the step is tried
+    // again at short intervals, to find a moment between two of its writes, for up to 10 s.
+    sqlite3_busy_timeout(m_db, 0);
+    QElapsedTimer espera;
+    espera.start();
+    do {
+        rc = sqlite3_backup_step(copia, -1);
+        // Not sqlite3_sleep: built without usleep, it sleeps whole seconds.
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (rc == SQLITE_OK || ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && espera.elapsed() < 10000));
+    sqlite3_busy_timeout(m_db, 5000);
+    const int fim = sqlite3_backup_finish(copia);
+    if (rc != SQLITE_DONE)
+        throw ErroBD(descricaoCodigo(rc), rc);
+    if (fim != SQLITE_OK)
+        falhar(db, fim);
+    rc = sqlite3_close(db);
+    db = nullptr;
+    if (rc != SQLITE_OK)
+        throw ErroBD(descricaoCodigo(rc), rc);
 }
 
 void Conexao::definirEspera(int milissegundos)

@@ -103,6 +103,13 @@ public:
     void compartilhar(const Conexao &outra);
     void Close();
     bool aberta() const { return m_db != nullptr; }
+    /// Copies the open file, as it stands at one moment, into a new file at `destino` (which
+    /// must not exist) through the engine's online backup: the copy is keyed with `chave` and
+    /// keeps the source's page size, and no write of another program can be half in it. Waits
+    /// up to 10 s for a moment between another program's writes (the connection's wait is 5 s
+    /// afterwards). Throws ErroBD; a partial `destino` is then left to the
+    /// caller to remove.
+    void copiarPara(const QString &destino, const ChaveBanco &chave);
     QString caminho() const { return m_caminho; }
 
     /// Runs one statement with bound values; returns the number of rows changed. Throws ErroBD.

@@ -34,6 +34,15 @@ QString ConfiguracoesQSettings::arquivo(const QString &aplicacao)
     return settings(aplicacao).fileName();
 }
 
+QStringList ConfiguracoesQSettings::arquivos()
+{
+    QStringList lista{arquivo(AplicacaoPadrao)};
+    for (const auto &[aplicacao, s] : m_abertos)
+        if (!lista.contains(s->fileName()))
+            lista << s->fileName();
+    return lista;
+}
+
 QString ConfiguracoesQSettings::lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
                                          const QString &padrao)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
         return removerValor(aplicacao, secao, chave);
     }
 
+    /// The files the store keeps, so that nothing the user saves replaces them; none by default.
+    virtual QStringList arquivos() { return {}; }
+
 protected:
     virtual QString lerValor(const QString &aplicacao, const QString &secao, const QString &chave,
                              const QString &padrao) = 0;
@@ -48,6 +52,8 @@ public:
     explicit ConfiguracoesQSettings(QString pasta = {});
     ~ConfiguracoesQSettings() override;
     QString arquivo(const QString &aplicacao = AplicacaoPadrao);
+    /// The program's own file and every other one read or written in this run.
+    QStringList arquivos() override;
 
 protected:
     QString lerValor(const QString &aplicacao, const QString &secao, const QString &chave,

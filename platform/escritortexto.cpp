@@ -1,29 +1,19 @@
 #include "platform/escritortexto.h"
 
-#include <cerrno>
-
 #include "core/cp1252.h"
-#include "platform/errosistema.h"
 
 namespace finvora {
 
 EscritorTexto::EscritorTexto(const QString &caminho) : m_arquivo(caminho) {}
 
-void EscritorTexto::registrarFalha(const QString &oQue)
-{
-    const int sistema = errno;  // before anything else can change it
-    // Why, in Portuguese, as detail.
-    m_erro = oQue + m_arquivo.fileName() + QStringLiteral(" (") + descricaoErroArquivo(m_arquivo, sistema)
-        + QLatin1Char(')');
-    m_falhou = true;
-}
-
 bool EscritorTexto::abrir()
 {
-    if (!m_arquivo.open(QIODevice::WriteOnly)) {
-        registrarFalha(QStringLiteral("não foi possível criar o arquivo "));
+    if (!m_arquivo.abrir()) {
+        m_erro = m_arquivo.erro();
+        m_falhou = true;
         return false;
     }
+    m_aberto = true;
     return true;
 }
 
@@ -52,23 +42,24 @@ void EscritorTexto::descarregar()
     paraCp1252(m_pendente, m_bytes);
     m_pendente.resize(0);
     const QByteArray &bytes = m_bytes;
-    if (m_arquivo.write(bytes) != bytes.size()) {
-        registrarFalha(QStringLiteral("não foi possível gravar o arquivo "));
-        m_arquivo.cancelWriting();
+    if (!m_arquivo.gravar(bytes)) {
+        m_erro = m_arquivo.erro();
+        m_falhou = true;
     }
 }
 
 bool EscritorTexto::concluir()
 {
-    if (!m_arquivo.isOpen() && !m_falhou) {
-        m_erro = QStringLiteral("o arquivo não foi aberto: ") + m_arquivo.fileName();
+    if (!m_aberto && !m_falhou) {
+        m_erro = QStringLiteral("o arquivo não foi aberto: ") + m_arquivo.destino();
         m_falhou = true;
     }
     descarregar();
     if (m_falhou)
         return false;
-    if (!m_arquivo.commit()) {
-        registrarFalha(QStringLiteral("não foi possível gravar o arquivo "));
+    if (!m_arquivo.concluir()) {
+        m_erro = m_arquivo.erro();
+        m_falhou = true;
         return false;
     }
     return true;

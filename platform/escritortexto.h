@@ -1,6 +1,7 @@
 #pragma once
-#include <QSaveFile>
 #include <QString>
+
+#include "platform/gravacaosegura.h"
 
 namespace finvora {
 
@@ -20,12 +21,12 @@ public:
 
 private:
     void descarregar();
-    void registrarFalha(const QString &oQue);
-    QSaveFile m_arquivo;
+    GravacaoSegura m_arquivo;
     QString m_pendente;
     QByteArray m_bytes;  // the block being written, in Windows-1252
     QString m_erro;
     bool m_falhou = false;
+    bool m_aberto = false;
 };
 
 } // namespace finvora

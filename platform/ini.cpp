@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "core/cp1252.h"
+#include "platform/gravacaosegura.h"
 
 namespace finvora::Ini {
 
@@ -110,11 +110,8 @@ bool gravar(const QString &arquivo, const QString &secao, const QString &chave, 
     // layouts key by key every time they are shown, and each write waits for the disk.
     if (bytes == antes && QFileInfo(arquivo).isWritable())
         return true;
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    // A failed write (a full disk) leaves the earlier file as it was.
+    return GravacaoSegura::gravarArquivo(arquivo, bytes);
 }
 
 } // namespace finvora::Ini

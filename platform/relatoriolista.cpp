@@ -326,13 +326,22 @@ bool RelatorioLista::executar(const DestinoImpressao &destino, Interacao &intera
     if (!impressora || !impressora->isValid())
         throw ErroImpressao(QStringLiteral("Não há impressora disponível"));
     configurarImpressora(*impressora);
+    // A printout to a file goes there only when the file may be replaced.
+    auto podeGravar = [this](const QPrinter &p) {
+        return p.outputFormat() != QPrinter::PdfFormat || p.outputFileName().isEmpty() || !aoGravarArquivo
+            || aoGravarArquivo(p.outputFileName());
+    };
     if (!visualizar) {
+        if (!podeGravar(*impressora))
+            return false;
         desenhar(*impressora, paginar());
         return true;
     }
     // Failures while the preview draws are carried out of it, never thrown through Qt's code.
     std::optional<ErroImpressao> falha;
     interacao.visualizarImpressao(*impressora, [&](QPrinter *p) {
+        if (!podeGravar(*p))
+            return;
         try {
             desenhar(*p, paginar());
         } catch (const ErroImpressao &e) {

@@ -134,6 +134,9 @@ public:
     std::function<void()> aoProximoRegistro;
     /// An error the report raised (Erro); the run stops and nothing is printed.
     std::function<void(long numero, const QString &descricao)> aoErro;
+    /// Asked before the printout is written to a file (PDF) the printer names; false stops it
+    /// with nothing written (the callee has told the user why).
+    std::function<bool(const QString &arquivo)> aoGravarArquivo;
 
     /// Paper size in twips (with the orientation).
     double larguraPagina() const;

@@ -1,15 +1,23 @@
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "database/esquema.h"
 #include "foundation/conectarbd.h"
+#include "foundation/frmlogin.h"
 #include "foundation/modbackup.h"
 #include "foundation/opcoes.h"
 #include "platform/bd.h"
 #include "platform/pastas.h"
 #include "support/ambiente.h"
+#include "support/discocheio.h"
 #include "support/principalgravada.h"
 
 using namespace finvora;
@@ -39,6 +47,29 @@ QStringList bancosDe(const QString &caminho)
     for (; !rs.eof(); rs.MoveNext())
         nomes << rs.texto(QStringLiteral("banco"));
     return nomes;
+}
+
+/// Every row of every table of the program, in one text, to compare two files' data.
+QString linhasDe(const QString &caminho)
+{
+    auto c = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+    QString tudo;
+    for (const QString &t : tabelasDoPrograma()) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t), c);
+        tudo += t + QLatin1Char('\n');
+        for (; !rs.eof(); rs.MoveNext()) {
+            for (const QString &campo : rs.campos())
+                tudo += rs.campo(campo).toString() + QLatin1Char('|');
+            tudo += QLatin1Char('\n');
+        }
+    }
+    return tudo;
+}
+
+int tamanhoPagina(const QString &caminho)
+{
+    return Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma())->escalar(QStringLiteral("PRAGMA page_size")).toInt();
 }
 
 /// Whether a message holds words of the engine's or the system's English texts.
@@ -134,7 +165,10 @@ TEST_F(Backup, CopiaAbreComAChaveESubstituiArquivoExistente)
     EXPECT_FALSE(aberto.conexao()->aberta());
     EXPECT_TRUE(verificarBancoDados(destino));
     EXPECT_EQ(bancosDe(destino), QStringList(QStringLiteral("Caixa")));
-    EXPECT_EQ(conteudo(destino), conteudo(banco()));
+    // Copied through the engine, so not byte for byte: the same rows of every table, the same
+    // page size.
+    EXPECT_EQ(linhasDe(destino), linhasDe(banco()));
+    EXPECT_EQ(tamanhoPagina(destino), tamanhoPagina(banco()));
     EXPECT_TRUE(sobras(amb.pasta()).isEmpty());
     // Reconnected afterwards.
     ASSERT_TRUE(amb.ctx.estado->conexao);
@@ -326,3 +360,224 @@ TEST_F(Backup, RestaurarOProprioArquivoNaoPerdeNada)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// A backup while another program writes the file.
+
+namespace {
+constexpr char VarEscritor[] = "FINVORA_TESTE_ESCRITOR_BACKUP";
+}
+
+// Runs only as the child of the test below: until it is killed, rewrites in one transaction the
+// amount of every payable and every receivable, with a cache so small that changed pages reach
+// the file before the commit.
+TEST(BackupDuranteGravacao, FilhoQueGrava)
+{
+    const QString caminho = qEnvironmentVariable(VarEscritor);
+    if (caminho.isEmpty())
+        GTEST_SKIP() << "só roda como processo filho";
+    auto c = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+    c->escalar(QStringLiteral("PRAGMA cache_size = 8"));
+    for (qint64 i = 1;; ++i) {
+        {
+            Transacao t(*c);
+            const QString valor = QStringLiteral("%1,00").arg(i);
+            c->Execute(QStringLiteral("UPDATE pagar SET valor = ?"), {valor});
+            c->Execute(QStringLiteral("UPDATE receber SET valor = ?"), {valor});
+            ::usleep(150000);  // its changed pages in the file, the commit still to come
+            t.confirmar();
+        }
+        std::printf("%lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
+        ::usleep(50000);  // as a user's program between two commands
+    }
+}
+
+TEST(BackupDuranteGravacao, CopiaSempreInteiraEVerificada)
+{
+    teste::Ambiente amb;
+    ConectarBD(amb.ctx);
+    const QString banco = Pastas::arquivo(QStringLiteral("dados.fnvdb"));
+    {
+        auto &c = *amb.ctx.estado->conexao;
+        Transacao t(c);
+        const QString longa(600, QLatin1Char('x'));
+        for (int n = 0; n < 300; ++n) {
+            c.Execute(QStringLiteral("INSERT INTO pagar (descricao, valor) VALUES (?, ?)"), {longa, QStringLiteral("0,00")});
+            c.Execute(QStringLiteral("INSERT INTO receber (descricao, valor) VALUES (?, ?)"), {longa, QStringLiteral("0,00")});
+        }
+        t.confirmar();
+    }
+    fecharConexoes(amb.ctx);
+
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(VarEscritor), banco);
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BackupDuranteGravacao.FilhoQueGrava")});
+    ASSERT_TRUE(filho.waitForStarted(10000));
+    // Until the writer has committed a few rewrites (gtest's own lines come first).
+    QByteArray saida;
+    auto reescritas = [&saida] {
+        int n = 0;
+        for (const QByteArray &l : saida.split('\n'))
+            n += !l.isEmpty() && l.at(0) >= '0' && l.at(0) <= '9';
+        return n;
+    };
+    while (reescritas() < 3 && filho.state() == QProcess::Running) {
+        filho.waitForReadyRead(5000);
+        saida += filho.readAllStandardOutput();
+    }
+    ASSERT_EQ(filho.state(), QProcess::Running) << filho.readAllStandardError().toStdString();
+
+    int feitas = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString destino = amb.arquivo(QStringLiteral("copia%1.fnvdb").arg(i));
+        // Reconnecting waited for the writer's pause: start the next copy in the middle of one
+        // of its writes.
+        ::usleep(80000);
+        amb.interacao.limpar();
+        amb.interacao.responderArquivo(destino);
+        RealizarBackup(amb.ctx);
+        // The file dialog, the command's own message (and whatever reconnecting to a file the
+        // writer holds may have to say).
+        ASSERT_GE(amb.interacao.vistas().size(), 2);
+        const auto m = amb.interacao.vistas()[1];
+        if (m.texto != QStringLiteral("Backup realizado com sucesso!")) {
+            // A writer that never let go: said so, and no copy left.
+            EXPECT_EQ(m.titulo, QStringLiteral("Erro")) << m.texto.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(destino));
+            continue;
+        }
+        // Announced as done: a sound file holding whole transactions only.
+        ++feitas;
+        QString motivo;
+        ASSERT_TRUE(verificarBancoDados(destino, &motivo)) << motivo.toStdString();
+        auto c = Conexao::abrirArquivo(destino, ChaveBanco::doPrograma());
+        EXPECT_EQ(c->escalar(QStringLiteral("SELECT count(*) FROM pagar")).toLongLong(), 300);
+        EXPECT_EQ(c->escalar(QStringLiteral("SELECT count(*) FROM receber")).toLongLong(), 300);
+        // One rewrite or the next, never part of one.
+        EXPECT_EQ(c->escalar(QStringLiteral("SELECT count(DISTINCT valor) FROM "
+                                            "(SELECT valor FROM pagar UNION ALL SELECT valor FROM receber)")).toLongLong(), 1);
+    }
+    // The writer was still at work when the copies were made, and some of them were made.
+    EXPECT_EQ(filho.state(), QProcess::Running) << filho.readAllStandardError().toStdString();
+    ::kill(pid_t(filho.processId()), SIGKILL);
+    ASSERT_TRUE(filho.waitForFinished(10000));
+    EXPECT_GT(feitas, 0);
+    EXPECT_TRUE(sobras(amb.pasta()).isEmpty()) << sobras(amb.pasta()).join(u' ').toStdString();
+}
+
+// A copy that fails on the way is removed and reported, never announced as done.
+TEST_F(Backup, CopiaQueNaoPassaNaVerificacaoERemovida)
+{
+    {
+        auto &c = *amb.ctx.estado->conexao;
+        Transacao t(c);
+        for (int i = 0; i < 300; ++i)
+            c.Execute(QStringLiteral("INSERT INTO banco (banco, saldo, informacoes) VALUES (?, ?, ?)"),
+                      {QString(QStringLiteral("Banco %1 ").arg(i) + QString(300, QLatin1Char(u'y'))),
+                       QStringLiteral("0,00"), QStringLiteral("-")});
+        t.confirmar();
+    }
+    ASSERT_GT(QFileInfo(banco()).size(), 64 * 1024);
+    amb.interacao.limpar();
+    const QString destino = amb.arquivo(QStringLiteral("copia.fnvdb"));
+    amb.interacao.responderArquivo(destino);
+    {
+        // A disk that fills up midway through the copy: the engine's write fails.
+        teste::DiscoCheio cheio(64 * 1024);
+        RealizarBackup(amb.ctx);
+    }
+    const auto &m = unicaMensagem();
+    EXPECT_EQ(m.titulo, QStringLiteral("Erro"));
+    EXPECT_FALSE(QFileInfo::exists(destino));
+    EXPECT_TRUE(sobras(amb.pasta()).isEmpty());
+    EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A restore killed midway leaves its temporary copy beside the data file; the next start removes
+// it, and only such copies.
+
+namespace {
+constexpr char VarRestaurador[] = "FINVORA_TESTE_RESTAURADOR";
+}
+
+// Runs only as the child of the test below: replaces the data file with a large backup again
+// and again, as a restore does, until it is killed.
+TEST(SobrasDeRestauracao, FilhoQueRestaura)
+{
+    const QString pasta = qEnvironmentVariable(VarRestaurador);
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "só roda como processo filho";
+    const QString copia = pasta + QStringLiteral("/copia.fnvdb");
+    const QString banco = pasta + QStringLiteral("/dados.fnvdb");
+    for (;;) {
+        QString erro;
+        if (!copiarBancoComSeguranca(copia, banco, &erro, true, true))
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+        std::printf("ok\n");
+        std::fflush(stdout);
+    }
+}
+
+TEST(SobrasDeRestauracao, InicioRemoveSoAsCopiasAbandonadas)
+{
+    teste::Ambiente amb;
+    ConectarBD(amb.ctx);
+    const QString banco = Pastas::arquivo(QStringLiteral("dados.fnvdb"));
+    {
+        auto &c = *amb.ctx.estado->conexao;
+        Transacao t(c);
+        const QString longa(2000, QLatin1Char('z'));
+        for (int n = 0; n < 1500; ++n)
+            c.Execute(QStringLiteral("INSERT INTO pagar (descricao, valor) VALUES (?, ?)"), {longa, QStringLiteral("1,00")});
+        t.confirmar();
+    }
+    fecharConexoes(amb.ctx);
+    ASSERT_TRUE(QFile::copy(banco, amb.arquivo(QStringLiteral("copia.fnvdb"))));
+
+    // Killed while its copy is being written or checked.
+    QStringList sobra;
+    for (int tentativa = 0; tentativa < 20 && sobra.isEmpty(); ++tentativa) {
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VarRestaurador), amb.pasta());
+        filho.setProcessEnvironment(env);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SobrasDeRestauracao.FilhoQueRestaura")});
+        ASSERT_TRUE(filho.waitForStarted(10000));
+        while (filho.state() == QProcess::Running
+               && QDir(amb.pasta()).entryList({QStringLiteral("dados.fnvdb.*.tmp")}, QDir::Files).isEmpty())
+            ::usleep(200);
+        ::kill(pid_t(filho.processId()), SIGKILL);
+        ASSERT_TRUE(filho.waitForFinished(10000));
+        sobra = QDir(amb.pasta()).entryList({QStringLiteral("dados.fnvdb.*.tmp")}, QDir::Files);
+    }
+    ASSERT_FALSE(sobra.isEmpty());
+    const QString abandonada = amb.arquivo(sobra.constFirst());
+
+    // Files that are not ours, or not abandoned, beside it.
+    const QString recente = amb.arquivo(QStringLiteral("dados.fnvdb.Ab12Cd.tmp"));
+    const QString doUsuario = amb.arquivo(QStringLiteral("dados.fnvdb.meu.tmp"));
+    const QString outroNome = amb.arquivo(QStringLiteral("outro.fnvdb.Xy34Zw.tmp"));
+    for (const QString &f : {recente, doUsuario, outroNome})
+        gravarArquivo(f, QByteArray("x"));
+    // The next start, some time later: everything but the fresh copy has aged.
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &f : {abandonada, doUsuario, outroNome}) {
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(arq.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    amb.ctx.estado->abrirPrincipal = [](bool) {};
+    amb.ctx.janela<frmlogin>()->Form_Load();
+
+    EXPECT_FALSE(QFileInfo::exists(abandonada));
+    EXPECT_TRUE(QFileInfo::exists(recente));  // perhaps another instance's copy in progress
+    EXPECT_TRUE(QFileInfo::exists(doUsuario));
+    EXPECT_TRUE(QFileInfo::exists(outroNome));
+    QString motivo;
+    EXPECT_TRUE(verificarBancoDados(banco, &motivo)) << motivo.toStdString();
+}

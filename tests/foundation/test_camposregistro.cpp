@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,6 +137,46 @@ TEST(CamposRegistro, ColadoQueNaoEhNumeroFicaComoEsta)
     d.texto->setFocus();
     teste::processar();
     EXPECT_EQ(d.valor->text(), QStringLiteral("dez reais"));
+}
+
+// A paste is taken only when the money box would have let it be typed, and then whole.
+TEST(CamposRegistro, ColarNaCaixaDeDinheiroSoOQueSeDigitaria)
+{
+    teste::Ambiente amb;
+    Dialogo d(amb.ctx);
+    struct { const char16_t *antes, *colado, *depois; } casos[] = {
+        {u"", u"12,345", u""},           // never rounded to "12,35"
+        {u"", u"-0,01", u""},            // never a negative amount
+        {u"", u"R$ 10,00", u""},
+        {u"", u"dez reais", u""},
+        {u"7", u"1,5", u"71,5"},
+        {u"", u"12,34", u"12,34"},
+        {u"", u" 1.234,50\r\n", u"1.234,50"},  // blanks around a copied cell
+        {u"12,3", u"4", u"12,34"},
+        {u"12,34", u"5", u"12,34"},
+        {u"1,5", u",", u"1,5"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString::fromUtf16(c.colado).toStdString());
+        d.valor->setFocus();
+        teste::processar();
+        d.valor->setText(QString::fromUtf16(c.antes));
+        d.valor->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf16(c.colado));
+        QTest::keyClick(d.valor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.valor->text(), QString::fromUtf16(c.depois));
+    }
+    // Over a selection, as typing over it would.
+    d.valor->setText(QStringLiteral("99,99"));
+    d.valor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("5,25"));
+    QTest::keyClick(d.valor, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(d.valor->text(), QStringLiteral("5,25"));
+    // Text boxes paste as they always did.
+    QApplication::clipboard()->setText(QStringLiteral("-0,01"));
+    d.texto->setFocus();
+    QTest::keyClick(d.texto, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.texto->text(), QStringLiteral("-0,01"));
 }
 
 TEST(CamposRegistro, ComboDeEscolhaRecusaDigitacao)

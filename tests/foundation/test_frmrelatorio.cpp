@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -192,6 +193,36 @@ TEST_F(FrmRelatorio, DiscoCheioNoMeioMostraOErroENaoDeixaArquivo)
             << amb.interacao.vistas()[1].texto.toStdString();
         EXPECT_FALSE(QFile::exists(caminho));
         EXPECT_TRUE(QDir(amb.pasta()).entryList({u"grande*"_s}, QDir::Files).isEmpty());
+        EXPECT_TRUE(amb.shell.abertos.isEmpty());
+        EXPECT_TRUE(amb.interacao.semRespostasPendentes());
+    }
+}
+
+// A short report stays in a buffer until the file is closed: a full disk then fails only the
+// last flush, which must not be taken for a saved file.
+TEST_F(FrmRelatorio, DiscoCheioNaDescargaFinalMostraOErroEGuardaOArquivoAnterior)
+{
+    relatorioPagar();
+    for (const char *botao : {"cmdtxt", "cmdhtml"}) {
+        SCOPED_TRACE(botao);
+        amb.interacao.limpar();
+        const QString caminho = amb.arquivo(u"curto"_s);
+        {
+            QFile anterior(caminho);
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("anterior\r\n");
+        }
+        amb.interacao.responderArquivo(caminho);
+        {
+            teste::DiscoCheio cheio(16);
+            teste::achar<QPushButton>(*janela, botao)->click();
+        }
+        ASSERT_EQ(amb.interacao.vistas().size(), 2);  // the save dialog and the error, never the question
+        EXPECT_EQ(amb.interacao.vistas()[1].titulo, u"Erro"_s);
+        EXPECT_TRUE(amb.interacao.vistas()[1].texto.startsWith(u"Ocorreu o seguinte erro: não foi possível gravar o arquivo "_s))
+            << amb.interacao.vistas()[1].texto.toStdString();
+        EXPECT_EQ(teste::lerArquivo(caminho), QByteArray("anterior\r\n"));
+        EXPECT_EQ(QDir(amb.pasta()).entryList({u"curto*"_s}, QDir::Files), QStringList{u"curto"_s});
         EXPECT_TRUE(amb.shell.abertos.isEmpty());
         EXPECT_TRUE(amb.interacao.semRespostasPendentes());
     }
