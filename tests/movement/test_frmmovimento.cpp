@@ -231,9 +231,10 @@ TEST_F(JanelaMovimento, ArquivosTxtEHtmlConferemComAReferencia)
     EXPECT_TRUE(html.contains("Conta &lt;&amp;&gt; \xe7"));
     EXPECT_TRUE(html.contains("\x80 1.000,00"));
     EXPECT_FALSE(txt.contains("http"));
-    // Frame lines (the table aside): 15 in TXT; 17 in HTML plus the character set and closing lines.
+    // Frame lines (the table aside): 15 in TXT; 17 in HTML plus the character set and closing lines
+    // (the statistics' line break is a "<br>" there).
     EXPECT_EQ(txt.count("\r\n"), 15 + 2 + 2);
-    EXPECT_EQ(html.count("\r\n"), 17 + 2 + 13 + 2 * 11 + 1);
+    EXPECT_EQ(html.count("\r\n"), 17 + 2 + 13 + 2 * 11);
     EXPECT_EQ(txt.count('\n'), txt.count("\r\n"));
 }
 
@@ -245,7 +246,7 @@ TEST_F(JanelaMovimento, ListaVaziaCancelarECaminhoInvalido)
     EXPECT_FALSE(txt.contains("DATA"));
     const QByteArray html = salvar(j->cmdhtml, u"v.html"_s);
     EXPECT_FALSE(html.contains("<table"));
-    EXPECT_EQ(html.count("\r\n"), 17 + 2);
+    EXPECT_EQ(html.count("\r\n"), 17 + 1);  // the statistics' line break is a "<br>"
 
     m.amb.interacao.limpar();
     m.amb.interacao.responderArquivo(QString());
