@@ -130,7 +130,10 @@ void Impressora::Print(const QString &texto, bool fimDeLinha)
             ++n;
         // A word that does not fit after the current position starts the next line at its
         // start; only a word longer than a whole line is broken.
-        qsizetype palavra = resto.indexOf(QLatin1Char(' '));
+        qsizetype inicio = 0;
+        while (inicio < resto.size() && resto[inicio] == QLatin1Char(' '))
+            ++inicio;
+        qsizetype palavra = resto.indexOf(QLatin1Char(' '), inicio);
         if (palavra < 0)
             palavra = resto.size();
         if (n < palavra && m_x > 0) {
