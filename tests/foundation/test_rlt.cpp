@@ -577,3 +577,21 @@ TEST_F(Rlt, ListaLargaDemaisEscalaSemCortarNemPerderColuna)
     for (const QString &v : valores)
         EXPECT_NE(acharTexto(doc, v), nullptr) << v.toStdString();
 }
+
+TEST_F(Rlt, SemImpressoraDoSistemaAVisualizacaoSalvaEmPdf)
+{
+    if (DestinoImpressao::impressoraDoSistema())
+        GTEST_SKIP() << "this machine has a printer";
+    amb.ctx.impressao = DestinoImpressao();  // the system's printer, of which there is none
+    const QString pdf = amb.arquivo(QStringLiteral("previa.pdf"));
+    amb.interacao.salvarVisualizacaoEm(pdf);
+    ListaView lista;
+    preencherLista(lista, 3);
+    rlt_ListView f(amb.ctx);
+    configurar(f, lista);
+    EXPECT_TRUE(f.Executar());
+    EXPECT_TRUE(mensagens().isEmpty());
+    const QString texto = teste::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Conta de luz nº 3"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO DE CONTAS")));
+}

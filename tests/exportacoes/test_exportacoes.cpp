@@ -1,0 +1,158 @@
+// Every TXT and HTML export of the program (each window whose command calls ExportarArquivo),
+// with a value that holds a line break, a tab, markup, an accent and a control character in
+// every cell of every list the window holds: the file keeps CR LF as its only line end, every
+// row on one line, every value escaped.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "accounts/frmestbanco.h"
+#include "accounts/frmextrato.h"
+#include "agenda/frmcompromisso.h"
+#include "cashflow/frmfluxo.h"
+#include "centres/frmcentrocusto.h"
+#include "comparisons/frmcomparacao.h"
+#include "comparisons/frmprojecao.h"
+#include "foundation/frmrelatorio.h"
+#include "movement/frmmovimento.h"
+#include "parties/frmfinparte.h"
+#include "parties/frmlistaparte.h"
+#include "platform/listaview.h"
+#include "reports/frmrelatorioint.h"
+#include "statistics/frmestforncli.h"
+#include "support/ambiente.h"
+#include "support/golden.h"
+
+using namespace finvora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Valor = u"linha1\nlinha2\tcol <b>& ação \u0001fim"_s;
+
+struct Exportacao
+{
+    const char *nome;
+    std::function<QWidget *(Contexto &)> criar;
+    // Starts the export: a button's objectName, or a call.
+    const char *botao;
+    std::function<void(QWidget *)> exportar;
+    bool html;
+    // The file also holds boxes of the program's own text (several lines) or markup: only the
+    // line rule and the list's cells are checked.
+    bool caixas = false;
+};
+
+template <class W> std::function<QWidget *(Contexto &)> criar()
+{
+    return [](Contexto &ctx) -> QWidget * { return new W(ctx); };
+}
+
+void preencherListas(QWidget &janela)
+{
+    // A window that shows none of its lists yet (a report window before its report) shows the
+    // first, as a report would.
+    const QList<ListaView *> listas = janela.findChildren<ListaView *>();
+    if (!listas.isEmpty() && std::none_of(listas.begin(), listas.end(), [](ListaView *l) { return !l->isHidden(); }))
+        listas.constFirst()->show();
+    for (QPlainTextEdit *caixa : janela.findChildren<QPlainTextEdit *>())
+        caixa->setPlainText(Valor);
+    for (ListaView *l : listas) {
+        std::vector<LinhaLista> linhas;
+        for (int r = 0; r < 2; ++r) {
+            QStringList textos;
+            for (int c = 0; c < l->numColunas(); ++c)
+                textos << Valor;
+            linhas.push_back(LinhaLista{textos, QString::number(r), {}});
+        }
+        l->preencher(std::move(linhas));
+    }
+}
+
+// The line rule: CR LF ends lines and nothing else does; no other control byte.
+QString quebraDaRegra(const QByteArray &b)
+{
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const uchar c = uchar(b[i]);
+        if (c == '\r') {
+            if (i + 1 >= b.size() || b[i + 1] != '\n')
+                return u"CR solto na posição %1"_s.arg(i);
+            ++i;
+        } else if (c == '\n') {
+            return u"LF solto na posição %1"_s.arg(i);
+        } else if (c < 0x20 || c == 0x7F) {
+            return u"caractere de controle %1 na posição %2"_s.arg(c).arg(i);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Exportacoes, TodoArquivoTemSoCrLfELinhasInteirasEValoresEscapados)
+{
+    const Exportacao exportacoes[] = {
+        {"relatório TXT", criar<frmrelatorio>(), "cmdtxt", {}, false},
+        {"relatório HTML", criar<frmrelatorio>(), "cmdhtml", {}, true},
+        {"movimento TXT", criar<frmmovimento>(), "cmdtxt", {}, false},
+        {"movimento HTML", criar<frmmovimento>(), "cmdhtml", {}, true},
+        {"resumo de centros TXT", criar<frmcentrocusto>(), "cmdtxt", {}, false},
+        {"resumo de centros HTML", criar<frmcentrocusto>(), "cmdhtml", {}, true},
+        {"histórico TXT", criar<frmfincli>(), "cmdtxt", {}, false},
+        {"histórico HTML", criar<frmfincli>(), "cmdhtml", {}, true},
+        {"estatísticas de partes TXT", criar<frmestforncli>(), "cmdtxt", {}, false},
+        {"estatísticas de partes HTML", criar<frmestforncli>(), "cmdhtml", {}, true},
+        {"relatório integrado TXT", criar<frmrelatorioint>(), "cmdtxt", {}, false, true},
+        {"relatório integrado HTML", criar<frmrelatorioint>(), "cmdhtml", {}, true, true},
+        {"caixas e bancos TXT", criar<frmestbanco>(), "cmdtxt", {}, false},
+        {"caixas e bancos HTML", criar<frmestbanco>(), "cmdhtml", {}, true},
+        {"extrato HTML", criar<frmextrato>(), "cmdhtml", {}, true},
+        {"fluxo de caixa HTML", criar<frmfluxo>(), "cmdhtml", {}, true},
+        {"comparação TXT", criar<frmcomparadesp>(), "cmdtxtano", {}, false, true},
+        {"comparação HTML", criar<frmcomparadesp>(), "cmdhtmlano", {}, true, true},
+        {"projeção TXT", criar<frmprojecao>(), "cmdtxt", {}, false, true},
+        {"projeção HTML", criar<frmprojecao>(), "cmdhtml", {}, true, true},
+        {"lista de clientes TXT", criar<frmcliente>(), nullptr, [](QWidget *w) { static_cast<JanelaLista *>(w)->txt(); },
+         false},
+        {"lista de clientes HTML", criar<frmcliente>(), nullptr,
+         [](QWidget *w) { static_cast<JanelaLista *>(w)->HTML(); }, true},
+        {"compromissos TXT", criar<frmcompromisso>(), nullptr,
+         [](QWidget *w) { static_cast<JanelaLista *>(w)->txt(); }, false},
+        {"compromissos HTML", criar<frmcompromisso>(), nullptr,
+         [](QWidget *w) { static_cast<JanelaLista *>(w)->HTML(); }, true},
+    };
+    for (const Exportacao &e : exportacoes) {
+        SCOPED_TRACE(e.nome);
+        teste::Ambiente amb;
+        std::unique_ptr<QWidget> janela(e.criar(amb.ctx));
+        preencherListas(*janela);
+        const QString arquivo = amb.arquivo(u"saida"_s);
+        amb.interacao.responderArquivo(arquivo);
+        amb.interacao.responder(Resposta::Nao);
+        if (e.botao)
+            teste::achar<QPushButton>(*janela, e.botao)->click();
+        else
+            e.exportar(janela.get());
+        const QByteArray b = teste::lerArquivo(arquivo);
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_EQ(quebraDaRegra(b), QString());
+        const bool temLista = !janela->findChildren<ListaView *>().isEmpty();
+        if (temLista) {
+            // A cell stays on its row, escaped.
+            if (e.html)
+                EXPECT_TRUE(b.contains("linha1<br>linha2 col &lt;b&gt;&amp; a\xE7\xE3o  fim"));
+            else
+                EXPECT_TRUE(b.contains("linha1 linha2 col <b>& a\xE7\xE3o  fim"));
+        }
+        if (!e.caixas) {
+            EXPECT_TRUE(temLista);
+            EXPECT_FALSE(b.contains("linha1\r\n"));
+            if (e.html)
+                EXPECT_FALSE(b.contains("<b>&"));
+        }
+    }
+}
