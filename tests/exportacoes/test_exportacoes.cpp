@@ -4,6 +4,7 @@
 // row on one line, every value escaped.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -155,4 +156,27 @@ TEST(Exportacoes, TodoArquivoTemSoCrLfELinhasInteirasEValoresEscapados)
                 EXPECT_FALSE(b.contains("<b>&"));
         }
     }
+}
+
+TEST(Exportacoes, RotuloDeDuasLinhasDosTotaisSaiEmDuasLinhas)
+{
+    // The centre report's totals: two lines in the window, two CR LF lines in the text file, a
+    // "<br>" between them in the HTML.
+    teste::Ambiente amb;
+    frmrelatorio j(amb.ctx);
+    preencherListas(j);
+    j.lblgeral->setText(u"Total de cadastros no período: 3 (entre 01/01/2026 e 31/12/2026)\n"
+                        u"Total de despesas: R$ 30,00 - Total pago: R$ 10,00 - Total pendente: R$ 20,00"_s);
+    const QString txt = amb.arquivo(u"r.txt"_s), html = amb.arquivo(u"r.html"_s);
+    amb.interacao.responderArquivo(txt);
+    amb.interacao.responder(Resposta::Nao);
+    j.cmdtxt->click();
+    amb.interacao.responderArquivo(html);
+    amb.interacao.responder(Resposta::Nao);
+    j.cmdhtml->click();
+    const QByteArray t = teste::lerArquivo(txt), h = teste::lerArquivo(html);
+    EXPECT_EQ(quebraDaRegra(t), QString());
+    EXPECT_EQ(quebraDaRegra(h), QString());
+    EXPECT_TRUE(t.contains("31/12/2026)\r\nTotal de despesas: R$ 30,00"));
+    EXPECT_TRUE(h.contains("31/12/2026)<br>Total de despesas: R$ 30,00"));
 }
