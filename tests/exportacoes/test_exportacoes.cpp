@@ -27,6 +27,7 @@
 #include "statistics/frmestforncli.h"
 #include "support/ambiente.h"
 #include "support/golden.h"
+#include "support/impressaointeira.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
@@ -179,4 +180,65 @@ TEST(Exportacoes, RotuloDeDuasLinhasDosTotaisSaiEmDuasLinhas)
     EXPECT_EQ(quebraDaRegra(h), QString());
     EXPECT_TRUE(t.contains("31/12/2026)\r\nTotal de despesas: R$ 30,00"));
     EXPECT_TRUE(h.contains("31/12/2026)<br>Total de despesas: R$ 30,00"));
+}
+
+TEST(Impressoes, CadaTextoImpressoCabeInteiroComOsValoresMaisLongos)
+{
+    // The longest values a book holds in every cell of every list, printed on the recorder.
+    const QStringList longos{u"31/12/2026"_s, u"Maria Aparecida dos Santos Conceição Pereira de Albuquerque"_s,
+                             u"123.456.789-01"_s, u"R$ 123.456.789.012,34"_s, u"(11) 3333-4444"_s,
+                             u"Manutenção preventiva\nsegunda linha da nota"_s};
+    const struct
+    {
+        const char *nome;
+        std::function<QWidget *(Contexto &)> criar;
+        const char *botao;
+        std::function<void(QWidget *)> imprimir;
+    } impressoes[] = {
+        {"relatório", criar<frmrelatorio>(), "cmdImprimir", {}},
+        {"movimento", criar<frmmovimento>(), "cmdImprimir", {}},
+        {"resumo de centros", criar<frmcentrocusto>(), "cmdImprimir", {}},
+        {"histórico", criar<frmfincli>(), "cmdImprimir", {}},
+        {"estatísticas de partes", criar<frmestforncli>(), "cmdImprimir", {}},
+        {"relatório integrado", criar<frmrelatorioint>(), "cmdImprimir", {}},
+        {"caixas e bancos", criar<frmestbanco>(), "cmdImprimir", {}},
+        {"extrato", criar<frmextrato>(), "cmdImprimir", {}},
+        {"fluxo de caixa", criar<frmfluxo>(), "cmdImprimir", {}},
+        {"comparação", criar<frmcomparadesp>(), "cmdimprimirano", {}},
+        {"projeção", criar<frmprojecao>(), "cmdImprimir", {}},
+        {"lista de clientes", criar<frmcliente>(), nullptr, [](QWidget *w) { static_cast<JanelaLista *>(w)->Imprimir(); }},
+        {"compromissos", criar<frmcompromisso>(), nullptr,
+         [](QWidget *w) { static_cast<JanelaLista *>(w)->Imprimir(); }},
+    };
+    for (const auto &i : impressoes) {
+        SCOPED_TRACE(i.nome);
+        teste::Ambiente amb;
+        amb.ctx.impressao = DestinoImpressao::gravador();
+        std::unique_ptr<QWidget> janela(i.criar(amb.ctx));
+        const QList<ListaView *> listas = janela->findChildren<ListaView *>();
+        if (!listas.isEmpty() && std::none_of(listas.begin(), listas.end(), [](ListaView *l) { return !l->isHidden(); }))
+            listas.constFirst()->show();
+        for (ListaView *l : listas) {
+            std::vector<LinhaLista> linhas;
+            for (int r = 0; r < 3; ++r) {
+                QStringList textos;
+                for (int c = 0; c < l->numColunas(); ++c)
+                    textos << longos[(c + r) % longos.size()];
+                linhas.push_back(LinhaLista{textos, QString::number(r), {}});
+            }
+            l->preencher(std::move(linhas));
+        }
+        for (QPlainTextEdit *caixa : janela->findChildren<QPlainTextEdit *>())
+            caixa->setPlainText(longos.join(u' '));
+        if (i.botao)
+            teste::achar<QPushButton>(*janela, i.botao)->click();
+        else
+            i.imprimir(janela.get());
+        const QList<DocumentoImpresso> docs = amb.ctx.impressao.documentos();
+        if (docs.isEmpty()) {
+            ADD_FAILURE() << "nothing printed; shown: " << amb.interacao.textos().join(u" | "_s).toStdString();
+            continue;
+        }
+        EXPECT_EQ(teste::textosCortados(docs.constLast()), QStringList());
+    }
 }
