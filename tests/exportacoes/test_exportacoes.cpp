@@ -145,16 +145,14 @@ TEST(Exportacoes, TodoArquivoTemSoCrLfELinhasInteirasEValoresEscapados)
         const bool temLista = !janela->findChildren<ListaView *>().isEmpty();
         if (temLista) {
             // A cell stays on its row, escaped.
-            if (e.html)
-                EXPECT_TRUE(b.contains("linha1<br>linha2 col &lt;b&gt;&amp; a\xE7\xE3o  fim"));
-            else
-                EXPECT_TRUE(b.contains("linha1 linha2 col <b>& a\xE7\xE3o  fim"));
+            const QByteArray esperado = e.html ? QByteArray("linha1<br>linha2 col &lt;b&gt;&amp; a\xE7\xE3o  fim")
+                                               : QByteArray("linha1 linha2 col <b>& a\xE7\xE3o  fim");
+            EXPECT_TRUE(b.contains(esperado));
         }
         if (!e.caixas) {
             EXPECT_TRUE(temLista);
             EXPECT_FALSE(b.contains("linha1\r\n"));
-            if (e.html)
-                EXPECT_FALSE(b.contains("<b>&"));
+            EXPECT_FALSE(e.html && b.contains("<b>&"));
         }
     }
 }
