@@ -25,6 +25,7 @@
 #include "platform/listaview.h"
 #include "reports/frmrelatorioint.h"
 #include "statistics/frmestforncli.h"
+#include "statistics/frmgrafico.h"
 #include "support/ambiente.h"
 #include "support/golden.h"
 #include "support/impressaointeira.h"
@@ -207,6 +208,7 @@ TEST(Impressoes, CadaTextoImpressoCabeInteiroComOsValoresMaisLongos)
         {"lista de clientes", criar<frmcliente>(), nullptr, [](QWidget *w) { static_cast<JanelaLista *>(w)->Imprimir(); }},
         {"compromissos", criar<frmcompromisso>(), nullptr,
          [](QWidget *w) { static_cast<JanelaLista *>(w)->Imprimir(); }},
+        {"gráfico", criar<frmgrafico>(), "cmdImprimir", {}},
     };
     for (const auto &i : impressoes) {
         SCOPED_TRACE(i.nome);
