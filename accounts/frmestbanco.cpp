@@ -204,7 +204,7 @@ void frmestbanco::cmdhtml_Click()
 void frmestbanco::cmdImprimir_Click()
 {
     try {
-        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &Printer = *p;
         const auto regua = [&Printer] {
             Printer.setCurrentX(0);

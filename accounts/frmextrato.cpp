@@ -185,7 +185,7 @@ void frmextrato::imprimirSecao(Impressora &Printer, modimpressao &mod, Progresso
 void frmextrato::cmdImprimir_Click()
 {
     try {
-        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &Printer = *p;
         Printer.setFontName(QStringLiteral("Arial"));
         const double limite = qRound(Printer.ScaleHeight() - 1000);

@@ -1,6 +1,7 @@
 #include "accounts/textossaldo.h"
 
 #include "core/datas.h"
+#include "core/textoexportado.h"
 
 namespace finvora {
 
@@ -71,12 +72,12 @@ void completarTextos(TextosSaldo &t, const std::vector<SaldoConta> &contas)
         somaIniciais += inicial;
         somaMovimentos += movimento;
 
-        t.resucaixa += QStringLiteral("Caixa/Banco: ") + c.banco + QStringLiteral("(") + c.informacoes
-            + QStringLiteral(")") + CRLF + QStringLiteral("O saldo neste banco inicio com R$ ") + valorSimples(inicial)
+        t.resucaixa += QStringLiteral("Caixa/Banco: ") + valorTXT(c.banco) + QStringLiteral("(")
+            + valorTXT(c.informacoes) + QStringLiteral(")") + CRLF + QStringLiteral("O saldo neste banco inicio com R$ ") + valorSimples(inicial)
             + CRLF + QStringLiteral("O saldo atual é R$ ") + M(atual) + CRLF + QStringLiteral("Movimentação de R$ ")
             + M(movimento) + CRLF + QStringLiteral(".") + CRLF;
-        t.resumohtml += QStringLiteral("<b>Caixa/Banco:</b> ") + c.banco.toHtmlEscaped() + QStringLiteral("(")
-            + c.informacoes.toHtmlEscaped() + QStringLiteral(")") + QStringLiteral("<br>") + CRLF
+        t.resumohtml += QStringLiteral("<b>Caixa/Banco:</b> ") + valorHTML(c.banco) + QStringLiteral("(")
+            + valorHTML(c.informacoes) + QStringLiteral(")") + QStringLiteral("<br>") + CRLF
             + QStringLiteral("<b>O saldo neste banco inicio com:</b> R$ ") + valorSimples(inicial)
             + QStringLiteral("<br>") + CRLF + QStringLiteral("<b>O saldo atual é:</b> R$ ") + M(atual)
             + QStringLiteral("<br>") + CRLF + QStringLiteral("<b>Movimentação de:</b> R$ ") + M(movimento)

@@ -160,7 +160,7 @@ frmordemserv::~frmordemserv() = default;
 void frmordemserv::cmdImprimir_Click()
 {
     try {
-        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &Printer = *p;
         modimpressao mod(m_ctx, Printer);
         const auto celula = [](ListaView *l, int r, int c) { return l->texto(r, c).trimmed(); };

@@ -250,7 +250,7 @@ void frmfluxo::cmdImprimir_Click()
         return;
     }
     try {
-        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &p = *impressora;
         modimpressao mod(m_ctx, p);
         p.setFontName(QStringLiteral("Arial"));

@@ -96,7 +96,7 @@ void JanelaCentro::cmdhtml_Click()
 void JanelaCentro::cmdImprimir_Click()
 {
     try {
-        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &Printer = *impressora;
         Printer.setFontSize(14);
         Printer.Print();

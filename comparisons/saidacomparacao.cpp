@@ -66,7 +66,7 @@ void imprimirLinhas(Impressora &p, const QString &texto)
 void imprimir(Contexto &ctx, const QString &titulo, const std::function<void(Impressora &, modimpressao &)> &corpo)
 {
     try {
-        std::unique_ptr<Impressora> p = ctx.impressao.abrir();
+        std::unique_ptr<Impressora> p = ctx.impressao.abrir(&ctx.interacao);
         Impressora &Printer = *p;
         modimpressao mod(ctx, Printer);
         Printer.setFontName(QStringLiteral("Arial"));

@@ -124,7 +124,7 @@ void frmrecibo::cmdImprimir_Click()
     if (!datasLegiveis(m_ctx.interacao, {{txtdata, u"Data"_s}}))
         return;
     try {
-        std::unique_ptr<Impressora> printer = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> printer = m_ctx.impressao.abrir(&m_ctx.interacao);
         for (const QString &linha : linhas())
             printer->Print(linha);
         modimpressao(m_ctx, *printer).ImprimirRodape();

@@ -2,6 +2,7 @@
 
 #include <QProgressBar>
 
+#include "core/textoexportado.h"
 #include "platform/escritortexto.h"
 #include "platform/listaview.h"
 
@@ -39,13 +40,10 @@ void celula(QString &linha, QStringView texto, int largura)
     }
 }
 
-// Most cells hold nothing to escape: keep them without a copy.
+// A cell's text stands outside any attribute: its single quotes stay as they are.
 QString escapar(const QString &texto)
 {
-    for (QChar c : texto)
-        if (c == u'<' || c == u'>' || c == u'&' || c == u'"')
-            return texto.toHtmlEscaped();
-    return texto;
+    return valorHTML(texto, false);
 }
 
 } // namespace
@@ -111,12 +109,25 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, qsizetype numLinhas,
     if (numLinhas <= 0)
         return false;
     const int n = int(titulos.size());
-    m_larguras.clear();
+    // A cell stays on its row: its line breaks and control characters become blanks. The view
+    // is valid until the next call.
+    QString limpo;
+    const auto celulaLimpa = [&](qsizetype l, int c) -> QStringView {
+        const QStringView v = texto(l, c);
+        if (!temControle(v))
+            return v;
+        limpo = valorTXT(v.toString());
+        return limpo;
+    };
+    QStringList cabecalhos;
     for (const QString &t : titulos)
+        cabecalhos << valorTXT(t);
+    m_larguras.clear();
+    for (const QString &t : cabecalhos)
         m_larguras.append(int(t.size()));
     for (qsizetype l = 0; l < numLinhas; ++l)
         for (int c = 0; c < n; ++c)
-            atualizarLargura(m_larguras[c], texto(l, c).size(), c == 0 ? LarguraPrimeiraColuna : m_maxLetra);
+            atualizarLargura(m_larguras[c], celulaLimpa(l, c).size(), c == 0 ? LarguraPrimeiraColuna : m_maxLetra);
 
     int larguraLinha = 4;  // with the line end
     for (int w : m_larguras)
@@ -125,7 +136,7 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, qsizetype numLinhas,
     linha.reserve(larguraLinha);
     if (cabecalho) {
         for (int c = 0; c < n; ++c)
-            celula(linha, titulos[c], m_larguras[c]);
+            celula(linha, cabecalhos[c], m_larguras[c]);
         saida.linha(linha);
         linha.clear();
         for (int c = 0; c < n; ++c) {
@@ -137,7 +148,7 @@ bool c_relatorios::exportarTXT(const QStringList &titulos, qsizetype numLinhas,
     for (qsizetype l = 0; l < numLinhas; ++l) {
         linha.resize(0);  // keeps its room
         for (int c = 0; c < n; ++c)
-            celula(linha, texto(l, c), m_larguras[c]);
+            celula(linha, celulaLimpa(l, c), m_larguras[c]);
         linha += QLatin1StringView("\r\n");
         saida.escrever(linha);
         moverBarra(l + 1, numLinhas);

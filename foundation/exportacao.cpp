@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "core/datas.h"
+#include "core/textoexportado.h"
 #include "foundation/c_relatorios.h"
 #include "foundation/contexto.h"
 #include "foundation/destinoprotegido.h"
@@ -78,7 +79,7 @@ QString perguntaAbrir()
 
 QString html(const QString &texto)
 {
-    return texto.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+    return valorHTML(texto);
 }
 
 void cabecalhoHTML(EscritorTexto &saida, const QString &tituloPagina, const QString &titulo,
@@ -129,8 +130,9 @@ void listaTXT(EscritorTexto &saida, Contexto &ctx, c_relatorios &relatorios, con
     saida.linha();
     if (lista)
         relatorios.Exportar_listaparaTXT(arquivo, *lista, true, saida);
+    // A label of several lines (the totals of a centre report) is written as several lines.
     for (const QString &l : depois)
-        saida.linha(l);
+        saida.linha(linhasCRLF(l));
     rodapeTXT(saida, ctx);
 }
 

@@ -34,7 +34,8 @@ void linkSite(EscritorTexto &saida, Contexto &ctx, const QString &depois = QStri
 void fechamentoHTML(EscritorTexto &saida);
 /// "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?"
 QString perguntaAbrir();
-/// A value from data or from the user inside HTML text or a quoted attribute.
+/// A value from data or from the user inside HTML text or a quoted attribute: escaped, its line
+/// breaks as "<br>", other control characters as blanks.
 QString html(const QString &texto);
 /// The head of an HTML export: the opening with the character set and the page title `tituloPagina`, then the centred bold `titulo`, a
 /// rule, the lines of `subtitulo` when given, and the program line. Values are escaped here.

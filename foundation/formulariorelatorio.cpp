@@ -218,11 +218,17 @@ bool FormularioRelatorio::Executar()
     Relatorio.registros = m_grid->numLinhas();
     m_colunas = m_grid->numColunas();
     m_originais.assign(size_t(m_colunas), {});
+    // Every cell prints whole: a column is as wide as its longest text in the printing font
+    // (the design width is the least it takes); then the page turns and, last, everything scales.
+    const std::vector<std::vector<int>> maisLongas = m_grid->linhasMaisLongas(m_colunas - 1);
     for (int i = 0; i < m_colunas; ++i) {
         prepararColuna(i);
         const CampoRelatorio &det = elemento(Relatorio.Det, QStringLiteral("rpf_Det"), i);
         const CampoRelatorio &cab = elemento(Relatorio.Cab, QStringLiteral("rpf_Cab"), i);
-        m_originais[size_t(i)] = {det.width, cab.fonteTamanho, det.fonteTamanho, det.tag.isEmpty()};
+        ColunaOriginal &o = m_originais[size_t(i)];
+        o = {det.width, cab.fonteTamanho, det.fonteTamanho, det.tag.isEmpty()};
+        if (o.visivel)
+            medirColuna(i, o, maisLongas[size_t(i)]);
     }
     // A printout never drops a column: a list too wide for the portrait page prints landscape
     // (and, when even that is too narrow, the layout scales the columns to the page).
@@ -265,9 +271,11 @@ void FormularioRelatorio::formatar(bool valor)
             cab.imprimir = false;
             det.left = x;
             if (o.visivel) {
-                det.width = o.largura * escala;
                 det.fonteTamanho = escala < 1.0 ? qMax(4.0, o.fonteDet * escala) : o.fonteDet;
                 cab.fonteTamanho = escala < 1.0 ? qMax(4.0, o.fonteCab * escala) : o.fonteCab;
+                // The least font size may leave a text wider than the scaled column: the column
+                // keeps what its text needs.
+                det.width = qMax(o.largura * escala, larguraNecessaria(o, cab.fonteTamanho, det.fonteTamanho));
                 x += det.width + GapColunas * escala;
                 det.imprimir = true;
             }
@@ -292,6 +300,27 @@ void FormularioRelatorio::formatar(bool valor)
     const QDateTime agora = m_ctx.relogio.agora();
     emissao->caption = QStringLiteral("Emitido em ") + dataLonga(agora.date()) + QStringLiteral(" às ")
                        + horaLonga(agora.time());
+}
+
+void FormularioRelatorio::medirColuna(int i, ColunaOriginal &o, const std::vector<int> &linhas)
+{
+    const CampoRelatorio &det = *Relatorio.Det.campo(QStringLiteral("rpf_Det(") + QString::number(i) + QLatin1Char(')'));
+    const CampoRelatorio &cab = *Relatorio.Cab.campo(QStringLiteral("rpf_Cab(") + QString::number(i) + QLatin1Char(')'));
+    const QFontMetricsF mCab(Impressora::fonteEmTwips(cab.fonteNome, cab.fonteTamanho, cab.negrito, cab.italico));
+    const QFontMetricsF mDet(Impressora::fonteEmTwips(det.fonteNome, det.fonteTamanho, det.negrito, det.italico));
+    o.textoCab = mCab.horizontalAdvance(Impressora::textoImprimivel(cab.caption));
+    for (int r : linhas)
+        o.textoDet = qMax(o.textoDet, mDet.horizontalAdvance(Impressora::textoImprimivel(m_grid->texto(r, i))));
+    o.largura = qMax(o.largura, larguraNecessaria(o, o.fonteCab, o.fonteDet));
+}
+
+double FormularioRelatorio::larguraNecessaria(const ColunaOriginal &o, double fonteCab, double fonteDet)
+{
+    // Widths grow with the font size; one part in a hundred covers the rounding of a scaled
+    // font to whole twips.
+    const double cab = o.fonteCab > 0 ? o.textoCab * fonteCab / o.fonteCab : 0;
+    const double det = o.fonteDet > 0 ? o.textoDet * fonteDet / o.fonteDet : 0;
+    return std::ceil(qMax(cab, det) * 1.01) + 2 * CampoRelatorio::Recuo + 1;
 }
 
 double FormularioRelatorio::larguraColunas() const
@@ -323,15 +352,16 @@ QString FormularioRelatorio::valorCampo(const QString &campo) const
     const int linha = m_linhaAtual - 1;
     if (!m_grid || linha < 0 || linha >= m_grid->numLinhas())
         return {};
+    // A cell prints on its line: a line break in it is a blank, as its column was measured.
     if (campo == QStringLiteral("0"))
-        return m_grid->texto(linha, 0);
-    return m_grid->texto(linha, qRound(campo.toDouble()));
+        return Impressora::textoImprimivel(m_grid->texto(linha, 0));
+    return Impressora::textoImprimivel(m_grid->texto(linha, qRound(campo.toDouble())));
 }
 
 QString FormularioRelatorio::textoErro(long numero)
 {
     static const QMap<long, QString> textos{
-        {RelatorioLista::ErroSemImpressora, QStringLiteral("É necessário existir uma impressora instalada no Windows")},
+        {RelatorioLista::ErroSemImpressora, QStringLiteral("É necessário existir uma impressora instalada")},
         {RelatorioLista::ErroSemRegistros, QStringLiteral("Não há registros a imprimir")},
         {RelatorioLista::ErroSemDetalhe, QStringLiteral("Não foi definida a seção de detalhe do relatório")},
         {RelatorioLista::ErroGrupos, QStringLiteral("A configuração das seções de grupos está incorreta")},

@@ -96,7 +96,14 @@ private:
         double fonteCab = 0;
         double fonteDet = 0;
         bool visivel = false;
+        // The widest caption and cell text in the printing fonts at their own sizes.
+        double textoCab = 0;
+        double textoDet = 0;
     };
+    /// Widens a shown column to its longest text in the printing font.
+    void medirColuna(int i, ColunaOriginal &o, const std::vector<int> &linhas);
+    /// Width a column needs at the given font sizes.
+    static double larguraNecessaria(const ColunaOriginal &o, double fonteCab, double fonteDet);
     std::vector<ColunaOriginal> m_originais;
 };
 

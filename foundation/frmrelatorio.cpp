@@ -214,7 +214,7 @@ void frmrelatorio::escreverTXT(EscritorTexto &saida, const QString &arquivo)
 void frmrelatorio::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
     moldura::listaHTML(saida, m_ctx, m_relatorios, arquivo, listaAtiva(), tituloExportacao(), {lblsubtitulo->text()},
-                       QStringLiteral("<hr>") + lblgeral->text().toHtmlEscaped());
+                       QStringLiteral("<hr>") + moldura::html(lblgeral->text()));
 }
 
 void frmrelatorio::cmdtxt_Click()

@@ -17,7 +17,7 @@ bool ImprimirListaContas(Contexto &ctx, ListaView &alvo, const QString &titulo)
 {
     const QPointer<ListaView> lista(&alvo);
     try {
-        std::unique_ptr<Impressora> impressora = ctx.impressao.abrir();
+        std::unique_ptr<Impressora> impressora = ctx.impressao.abrir(&ctx.interacao);
         Impressora &p = *impressora;
         modimpressao mod(ctx, p);
 

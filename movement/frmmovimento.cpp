@@ -148,7 +148,7 @@ void frmmovimento::cmdImprimir_Click()
 {
     std::optional<Progresso> progresso;
     try {
-        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &p = *impressora;
         modimpressao mod(m_ctx, p);
         p.setFontName(QStringLiteral("Arial"));

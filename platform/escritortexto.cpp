@@ -1,6 +1,7 @@
 #include "platform/escritortexto.h"
 
 #include "core/cp1252.h"
+#include "core/textoexportado.h"
 
 namespace finvora {
 
@@ -17,16 +18,26 @@ bool EscritorTexto::abrir()
     return true;
 }
 
+void EscritorTexto::acrescentar(const QString &texto)
+{
+    // CR LF ends lines and nothing else does: a stray line break or control character in what
+    // a caller hands over never reaches the file as it is.
+    if (primeiroForaDoCRLF(texto) < 0)
+        m_pendente += texto;
+    else
+        m_pendente += linhasCRLF(texto);
+}
+
 void EscritorTexto::escrever(const QString &texto)
 {
-    m_pendente += texto;
+    acrescentar(texto);
     if (m_pendente.size() > (1 << 16))
         descarregar();
 }
 
 void EscritorTexto::linha(const QString &texto)
 {
-    m_pendente += texto;
+    acrescentar(texto);
     m_pendente += QLatin1StringView("\r\n");
     if (m_pendente.size() > (1 << 16))
         descarregar();

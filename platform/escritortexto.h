@@ -13,6 +13,8 @@ public:
     explicit EscritorTexto(const QString &caminho);
     /// False (with `erro()`) when the file cannot be created.
     bool abrir();
+    /// Text as it is; a line break in it is written as CR LF and any other control character
+    /// as a blank (values that must stay on one line are made so by their writer).
     void escrever(const QString &texto);
     void linha(const QString &texto = {});
     /// Writes what remains and gives the file its name; false (with `erro()`) on any failure.
@@ -20,6 +22,7 @@ public:
     QString erro() const { return m_erro; }
 
 private:
+    void acrescentar(const QString &texto);
     void descarregar();
     GravacaoSegura m_arquivo;
     QString m_pendente;

@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
+
+#include "core/dinheiro.h"
 
 namespace finvora {
 
@@ -32,8 +35,9 @@ Grafico::Grafico(QWidget *parent) : QWidget(parent)
     serie->setLabelsVisible(true);
     m_grafico->addSeries(serie);
     m_eixoRotulos = new QBarCategoryAxis(m_grafico);
-    m_eixoValores = new QValueAxis(m_grafico);
-    m_eixoValores->setLabelFormat(QStringLiteral("%.0f"));
+    // Labels of our own at each gridline: the axis's printf labels rounded 1.25 to "1".
+    m_eixoValores = new QCategoryAxis(m_grafico);
+    m_eixoValores->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_grafico->addAxis(m_eixoRotulos, Qt::AlignBottom);
     m_grafico->addAxis(m_eixoValores, Qt::AlignLeft);
     serie->attachAxis(m_eixoRotulos);
@@ -63,6 +67,7 @@ void Grafico::restaurarProjeto()
     for (int i = 0; i < m_rotulos.size(); ++i)
         m_valores->append(0.0);
     m_linha = 1;
+    m_eixo = Eixo::Quantidade;
     ajustarEixo();
 }
 
@@ -116,12 +121,60 @@ QString Grafico::rotulo(int linha) const
     return linha >= 1 && linha <= linhas() ? m_rotulos[linha - 1] : QString();
 }
 
+void Grafico::definirEixo(Eixo eixo)
+{
+    m_eixo = eixo;
+    ajustarEixo();
+}
+
+QList<double> Grafico::marcasPara(double maximo, Eixo eixo)
+{
+    // Room above the highest bar for its value label.
+    const double alto = maximo > 0 ? maximo * 1.1 : 1.0;
+    const double bruto = alto / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(bruto)));
+    double passo = 10 * magnitude;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * magnitude >= bruto) {
+            passo = m * magnitude;
+            break;
+        }
+    if (eixo == Eixo::Quantidade)
+        passo = std::max(1.0, std::round(passo));
+    const int n = int(std::ceil(alto / passo - 1e-9));
+    QList<double> marcas;
+    for (int i = 0; i <= std::max(1, n); ++i)
+        marcas << i * passo;
+    return marcas;
+}
+
+QList<std::pair<double, QString>> Grafico::marcas() const
+{
+    QList<std::pair<double, QString>> r;
+    for (const QString &rotulo : m_eixoValores->categoriesLabels())
+        r << std::pair<double, QString>(m_eixoValores->endValue(rotulo), rotulo.trimmed());
+    return r;
+}
+
 void Grafico::ajustarEixo()
 {
     double maximo = 0;
     for (int i = 0; i < m_valores->count(); ++i)
         maximo = std::max(maximo, m_valores->at(i));
-    m_eixoValores->setRange(0, maximo > 0 ? std::ceil(maximo * 1.1) : 1.0);
+    const QList<double> marcas = marcasPara(maximo, m_eixo);
+    const auto rotulo = [this](double v) {
+        return m_eixo == Eixo::Dinheiro ? Dinheiro::deBruto(qint64(std::llround(v)) * Dinheiro::Escala).formatarMoeda()
+                                        : QString::number(qint64(std::llround(v)));
+    };
+    for (const QString &r : m_eixoValores->categoriesLabels())
+        m_eixoValores->remove(r);
+    // The axis names each gridline by the category that ends there; the first line, at zero,
+    // ends a category that starts a hair below it, out of the range shown.
+    m_eixoValores->setStartValue(marcas.constFirst() - (marcas[1] - marcas[0]) * 1e-6);
+    m_eixoValores->append(rotulo(marcas.constFirst()), marcas.constFirst());
+    for (qsizetype i = 1; i < marcas.size(); ++i)
+        m_eixoValores->append(rotulo(marcas[i]), marcas[i]);
+    m_eixoValores->setRange(marcas.constFirst(), marcas.constLast());
 }
 
 void Grafico::desenhar(QPainter &pintor, const QRectF &alvo) const

@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLabel;
@@ -44,6 +46,16 @@ public:
     /// Paints the chart, title and footnote included, into `alvo` of any painter (a page).
     void desenhar(QPainter &pintor, const QRectF &alvo) const;
 
+    /// What the value axis counts: a number of entries (whole-number ticks) or money (round
+    /// amounts, labelled in the money text "R$ 1.000,00").
+    enum class Eixo { Quantidade, Dinheiro };
+    void definirEixo(Eixo eixo);
+    /// The value axis as drawn: each gridline's value and its label, from the bottom.
+    QList<std::pair<double, QString>> marcas() const;
+    /// Round ticks from 0 to above `maximo` (at most about five steps), each step a whole number
+    /// for counts.
+    static QList<double> marcasPara(double maximo, Eixo eixo);
+
 private:
     void ajustarEixo();
 
@@ -51,7 +63,8 @@ private:
     QChartView *m_vista;
     QBarSet *m_valores;
     QBarCategoryAxis *m_eixoRotulos;
-    QValueAxis *m_eixoValores;
+    QCategoryAxis *m_eixoValores;
+    Eixo m_eixo = Eixo::Quantidade;
     QLabel *m_rodape;
     QStringList m_rotulos;
     int m_linha = 1;

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/interacao.h"
+
 namespace finvora {
 
 // ---------------------------------------------------------------------------------------------
@@ -78,20 +80,97 @@ void Impressora::quebrarSeNaoCouber(double alturaLinha)
         NewPage();
 }
 
+namespace {
+
+bool ehCaractereRegua(QChar c)
+{
+    return c == u'-' || c == u'_' || c == u'=' || c == u'*' || c == u'.';
+}
+
+} // namespace
+
+qsizetype Impressora::inicioRegua(const QString &texto)
+{
+    // A rule is a run of at least ten of one rule character at the end of the text.
+    qsizetype i = texto.size();
+    while (i > 0 && ehCaractereRegua(texto[i - 1]) && texto[i - 1] == texto.back())
+        --i;
+    return texto.size() - i >= 10 ? i : texto.size();
+}
+
+QString Impressora::textoImprimivel(const QString &texto)
+{
+    // A line break or another control character inside a value prints as a blank: the printer
+    // would run the lines together.
+    QString t = texto;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+            t.remove(i, 1);
+        if (t[i].unicode() < 0x20 || t[i].unicode() == 0x7F)
+            t[i] = QLatin1Char(' ');
+    }
+    return t;
+}
+
 void Impressora::Print(const QString &texto, bool fimDeLinha)
 {
     const double altura = TextHeight();
     quebrarSeNaoCouber(altura);
     m_terminado = false;
-    if (!texto.isEmpty()) {
-        desenharTexto(m_x, m_y, texto, fonteAtual());
+    QString resto = textoImprimivel(texto);
+    // A text that would pass the right edge goes on on the next lines, from the same position,
+    // broken after a blank where it can be; only a trailing rule is left for the edge to cut.
+    const QFontMetricsF m(fonteAtual());
+    bool linhaNova = false;  // a piece was just printed and the position went to the next line
+    while (!resto.isEmpty() && m_x + m.horizontalAdvance(resto.left(inicioRegua(resto))) > m_largura) {
+        const double util = m_largura - m_x;
+        qsizetype n = 0;
+        while (n < resto.size() && m.horizontalAdvance(resto.left(n + 1)) <= util)
+            ++n;
+        // A word that does not fit after the current position starts the next line at its
+        // start; only a word longer than a whole line is broken.
+        qsizetype inicio = 0;
+        while (inicio < resto.size() && resto[inicio] == QLatin1Char(' '))
+            ++inicio;
+        qsizetype palavra = resto.indexOf(QLatin1Char(' '), inicio);
+        if (palavra < 0)
+            palavra = resto.size();
+        if (n < palavra && m_x > 0) {
+            m_x = 0;
+            if (!linhaNova) {
+                m_y += altura;
+                quebrarSeNaoCouber(altura);
+            }
+            linhaNova = true;
+            continue;
+        }
+        if (n == 0)
+            n = 1;  // not even one character fits the page: it prints all the same
+        const qsizetype branco = n < resto.size() ? resto.left(n + 1).lastIndexOf(QLatin1Char(' ')) : -1;
+        if (branco > 0)
+            n = branco;
+        const QString parte = resto.left(n);
+        if (!parte.trimmed().isEmpty()) {
+            desenharTexto(m_x, m_y, parte, fonteAtual());
+            m_algoImpresso = true;
+        }
+        resto = resto.mid(n);
+        while (resto.startsWith(QLatin1Char(' ')))
+            resto.remove(0, 1);
+        m_y += altura;
+        quebrarSeNaoCouber(altura);
+        linhaNova = true;
+    }
+    if (!resto.isEmpty()) {
+        desenharTexto(m_x, m_y, resto, fonteAtual());
         m_algoImpresso = true;
     }
     if (fimDeLinha) {
         m_x = 0;
         m_y += altura;
     } else {
-        m_x += TextWidth(texto);
+        m_x += TextWidth(resto);
     }
 }
 
@@ -194,6 +273,101 @@ void ImpressoraQt::terminar(bool)
 }
 
 // ---------------------------------------------------------------------------------------------
+// ImpressoraVisualizada
+
+ImpressoraVisualizada::ImpressoraVisualizada(std::unique_ptr<QPrinter> impressora, Interacao &interacao)
+    : Impressora(0, 0), m_impressora(std::move(impressora)), m_interacao(interacao)
+{
+    if (!m_impressora)
+        throw ErroImpressao(QStringLiteral("Não há impressora disponível"));
+    const QRectF area = m_impressora->pageLayout().paintRect(QPageLayout::Point);
+    definirArea(area.width() * TwipsPorPonto, area.height() * TwipsPorPonto);
+}
+
+ImpressoraVisualizada::~ImpressoraVisualizada() = default;
+
+void ImpressoraVisualizada::desenharTexto(double x, double y, const QString &texto, const QFont &fonte)
+{
+    Passo p;
+    p.x = x;
+    p.y = y;
+    p.texto = texto;
+    p.fonte = fonte;
+    m_passos.append(p);
+}
+
+void ImpressoraVisualizada::desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura,
+                                           double altura)
+{
+    Passo p;
+    p.tipo = Passo::Tipo::Figura;
+    p.x = x;
+    p.y = y;
+    p.largura = largura;
+    p.altura = altura;
+    p.figura = desenhar;
+    m_passos.append(p);
+}
+
+void ImpressoraVisualizada::iniciarNovaPagina()
+{
+    Passo p;
+    p.tipo = Passo::Tipo::NovaPagina;
+    m_passos.append(p);
+}
+
+void ImpressoraVisualizada::reproduzir(QPrinter &impressora) const
+{
+    QPainter pintor;
+    if (!pintor.begin(&impressora))
+        throw ErroImpressao(QStringLiteral("Não foi possível iniciar a impressão"));
+    const double escala = impressora.resolution() / TwipsPorPolegada;
+    pintor.scale(escala, escala);
+    pintor.setPen(Qt::black);
+    for (const Passo &p : m_passos) {
+        switch (p.tipo) {
+        case Passo::Tipo::Texto:
+            pintor.setFont(p.fonte);
+            pintor.drawText(QPointF(p.x, p.y + QFontMetricsF(p.fonte).ascent()), p.texto);
+            break;
+        case Passo::Tipo::Figura:
+            pintor.save();
+            p.figura(pintor, QRectF(p.x, p.y, p.largura, p.altura));
+            pintor.restore();
+            break;
+        case Passo::Tipo::NovaPagina:
+            if (!impressora.newPage()) {
+                pintor.end();
+                throw ErroImpressao(QStringLiteral("Não foi possível iniciar uma nova página"));
+            }
+            break;
+        }
+    }
+    if (!pintor.end())
+        throw ErroImpressao(QStringLiteral("Não foi possível concluir a impressão"));
+}
+
+void ImpressoraVisualizada::terminar(bool algoImpresso)
+{
+    if (!algoImpresso) {
+        m_passos.clear();
+        return;
+    }
+    // Failures while the preview draws are carried out of it, never thrown through Qt's code.
+    std::optional<ErroImpressao> falha;
+    m_interacao.visualizarImpressao(*m_impressora, [&](QPrinter *p) {
+        try {
+            reproduzir(*p);
+        } catch (const ErroImpressao &e) {
+            falha = e;
+        }
+    });
+    m_passos.clear();
+    if (falha)
+        throw *falha;
+}
+
+// ---------------------------------------------------------------------------------------------
 // ImpressoraGravada
 
 ImpressoraGravada::ImpressoraGravada(double larguraTwips, double alturaTwips) : Impressora(larguraTwips, alturaTwips) {}
@@ -209,7 +383,10 @@ DocumentoImpresso ImpressoraGravada::textos() const
 
 void ImpressoraGravada::desenharTexto(double x, double y, const QString &texto, const QFont &)
 {
-    m_operacoes.append({OperacaoImpressa::Tipo::Texto, texto, x, y, FontName(), FontSize(), FontBold(), Page()});
+    OperacaoImpressa o{OperacaoImpressa::Tipo::Texto, texto, x, y, FontName(), FontSize(), FontBold(), Page()};
+    o.largura = ScaleWidth() - x;  // the page's edge
+    o.altura = TextHeight();
+    m_operacoes.append(o);
 }
 
 void ImpressoraGravada::desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura,
@@ -289,8 +466,11 @@ bool DestinoImpressao::haImpressora() const
 {
     if (m_estado->simulado)
         return *m_estado->simulado;
-    if (m_estado->tipo != Tipo::Impressora)
-        return true;
+    return true;
+}
+
+bool DestinoImpressao::impressoraDoSistema()
+{
     return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
 }
 
@@ -299,7 +479,7 @@ void DestinoImpressao::simularImpressora(std::optional<bool> existe)
     m_estado->simulado = existe;
 }
 
-std::unique_ptr<Impressora> DestinoImpressao::abrir() const
+std::unique_ptr<Impressora> DestinoImpressao::abrir(Interacao *visualizacao) const
 {
     if (!haImpressora())
         throw ErroImpressao(QStringLiteral("Não há impressora instalada"));
@@ -311,6 +491,11 @@ std::unique_ptr<Impressora> DestinoImpressao::abrir() const
                 e->documentos.append(doc);
         };
         return gravada;
+    }
+    if (m_estado->tipo == Tipo::Impressora && !impressoraDoSistema()) {
+        if (!visualizacao)
+            throw ErroImpressao(QStringLiteral("Não há impressora instalada"));
+        return std::make_unique<ImpressoraVisualizada>(criarQPrinter(), *visualizacao);
     }
     return std::make_unique<ImpressoraQt>(criarQPrinter());
 }
@@ -332,6 +517,14 @@ std::unique_ptr<QPrinter> DestinoImpressao::criarQPrinter() const
     }
     case Tipo::Impressora:
         break;
+    }
+    if (!impressoraDoSistema()) {
+        // No printer: a PDF printer, which the preview shows and saves as a file.
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        p->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+        return p;
     }
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())

@@ -13,6 +13,8 @@ class QRectF;
 
 namespace finvora {
 
+class Interacao;
+
 /// A printing failure (no printer, printer off-line, a page that could not be started); the
 /// printing window that started the printout reports it.
 class ErroImpressao : public std::runtime_error
@@ -43,9 +45,11 @@ struct OperacaoImpressa
     double tamanho = 0;  // points
     bool negrito = false;
     int pagina = 1;
-    // A picture: its size in twips (its position is x, y).
+    // A picture: its size in twips (its position is x, y). A text: the room it is drawn in, from
+    // x to the right and from y down; its text must fit there to print whole.
     double largura = 0;
     double altura = 0;
+    bool italico = false;
 };
 using DocumentoImpresso = QList<OperacaoImpressa>;
 
@@ -103,6 +107,11 @@ public:
 
     /// The current font, sized in twips (the unit every position here is in).
     QFont fonteAtual() const;
+    /// Where the rule that ends a text starts (a run of ten or more of one of "-_=*."); the
+    /// text's length when it ends in none. The page's edge may cut a rule, never a text.
+    static qsizetype inicioRegua(const QString &texto);
+    /// The text as printed: control characters, line breaks included, as blanks.
+    static QString textoImprimivel(const QString &texto);
     static QFont fonteEmTwips(const QString &nome, double pontos, bool negrito, bool italico = false);
 
 protected:
@@ -148,6 +157,35 @@ private:
     std::unique_ptr<QPainter> m_pintor;
 };
 
+/// The printer object when the system has no printer: keeps the document and shows it in the
+/// print preview when it ends (the preview prints it or saves it as PDF).
+class ImpressoraVisualizada final : public Impressora
+{
+public:
+    ImpressoraVisualizada(std::unique_ptr<QPrinter> impressora, Interacao &interacao);
+    ~ImpressoraVisualizada() override;
+
+protected:
+    void desenharTexto(double x, double y, const QString &texto, const QFont &fonte) override;
+    void desenharFigura(const DesenhoFigura &desenhar, double x, double y, double largura, double altura) override;
+    void iniciarNovaPagina() override;
+    void terminar(bool algoImpresso) override;
+
+private:
+    struct Passo
+    {
+        enum class Tipo { Texto, Figura, NovaPagina } tipo = Tipo::Texto;
+        double x = 0, y = 0, largura = 0, altura = 0;
+        QString texto;
+        QFont fonte;
+        DesenhoFigura figura;
+    };
+    void reproduzir(QPrinter &impressora) const;
+    std::unique_ptr<QPrinter> m_impressora;
+    Interacao &m_interacao;
+    QList<Passo> m_passos;
+};
+
 /// The printer object of tests: keeps every operation, with positions, fonts and page breaks.
 class ImpressoraGravada final : public Impressora
 {
@@ -189,15 +227,19 @@ public:
     Tipo tipo() const;
     QString arquivoPdf() const;
 
-    /// Whether there is a printer to print on: a default printer for the real destination,
-    /// always for a PDF file or the recorder, unless a test says otherwise.
+    /// Whether a printout can be made at all: always (with no system printer the printouts go to
+    /// the print preview, which saves them as PDF), unless a test says otherwise.
     bool haImpressora() const;
     void simularImpressora(std::optional<bool> existe);
+    /// Whether the system has a printer (the real destination prints straight on it).
+    static bool impressoraDoSistema();
 
-    /// A new printer object for one printout; throws ErroImpressao when there is no printer.
-    std::unique_ptr<Impressora> abrir() const;
-    /// A QPrinter for this destination (the default printer or the PDF file); null for the
-    /// recorder and when there is no printer.
+    /// A new printer object for one printout; throws ErroImpressao when nothing can be printed.
+    /// With no system printer the document goes, when it ends, to the print preview of
+    /// `visualizacao`, where the user prints it or saves it as PDF.
+    std::unique_ptr<Impressora> abrir(Interacao *visualizacao = nullptr) const;
+    /// A QPrinter for this destination (the default printer, a PDF printer for the preview when
+    /// the system has none, or the PDF file); null for the recorder and when nothing can print.
     std::unique_ptr<QPrinter> criarQPrinter() const;
 
     /// Recorder only: what the recorded printouts printed, oldest first.

@@ -586,28 +586,28 @@ void ListaView::definirPosicaoColuna(int c, int posicao)
     header()->moveSection(de, posicao);
 }
 
-std::vector<int> ListaView::largurasConteudo(int fim)
+std::vector<std::vector<int>> ListaView::linhasMaisLongas(int fim) const
 {
-    std::vector<int> px(size_t(fim + 1), 0);
-    // Qt measures the rows around the visible ones, after laying out every row. A long list is
-    // measured instead on its longest texts of each column, wherever they are: the widest text
-    // is among the longest, and the few measured cost the same for any number of rows.
-    constexpr int Medidas = 64;
+    // A long list is measured on its longest texts of each column, wherever they are: the widest
+    // text is among the longest, and the few measured cost the same for any number of rows.
     const int n = numLinhas();
-    if (n <= 4 * Medidas) {
-        for (int c = 0; c <= fim; ++c)
-            px[size_t(c)] = sizeHintForColumn(c);
-        return px;
+    std::vector<std::vector<int>> linhas(size_t(fim + 1));
+    if (n <= 4 * MedidasPorColuna) {
+        for (auto &l : linhas) {
+            l.resize(size_t(n));
+            std::iota(l.begin(), l.end(), 0);
+        }
+        return linhas;
     }
     using Medida = std::pair<qsizetype, int>;  // (length, row)
     const auto maisCurto = [](const Medida &a, const Medida &b) { return a.first > b.first; };
     std::vector<std::vector<Medida>> maiores(size_t(fim + 1));
     const auto considerar = [&](std::vector<Medida> &m, qsizetype tamanho, int r) {
-        if (qsizetype(m.size()) == Medidas && tamanho <= m.front().first)
+        if (qsizetype(m.size()) == MedidasPorColuna && tamanho <= m.front().first)
             return;
         m.emplace_back(tamanho, r);
         std::push_heap(m.begin(), m.end(), maisCurto);
-        if (qsizetype(m.size()) > Medidas) {
+        if (qsizetype(m.size()) > MedidasPorColuna) {
             std::pop_heap(m.begin(), m.end(), maisCurto);
             m.pop_back();
         }
@@ -619,10 +619,27 @@ std::vector<int> ListaView::largurasConteudo(int fim)
         for (int c = 0; c <= fim; ++c)
             considerar(maiores[size_t(c)], tamanhos[size_t(c)], r);
     }
+    for (int c = 0; c <= fim; ++c)
+        for (const auto &[tamanho, r] : maiores[size_t(c)])
+            linhas[size_t(c)].push_back(r);
+    return linhas;
+}
+
+std::vector<int> ListaView::largurasConteudo(int fim)
+{
+    std::vector<int> px(size_t(fim + 1), 0);
+    // Qt measures the rows around the visible ones, after laying out every row; a long list is
+    // measured on its longest texts instead.
+    if (numLinhas() <= 4 * MedidasPorColuna) {
+        for (int c = 0; c <= fim; ++c)
+            px[size_t(c)] = sizeHintForColumn(c);
+        return px;
+    }
+    const std::vector<std::vector<int>> linhas = linhasMaisLongas(fim);
     QStyleOptionViewItem opcao;
     initViewItemOption(&opcao);
     for (int c = 0; c <= fim; ++c)
-        for (const auto &[tamanho, r] : maiores[size_t(c)]) {
+        for (int r : linhas[size_t(c)]) {
             const QModelIndex i = m_modelo->index(r, c);
             px[size_t(c)] = std::max(px[size_t(c)], itemDelegateForIndex(i)->sizeHint(opcao, i).width());
         }

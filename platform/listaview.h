@@ -144,6 +144,10 @@ public:
     void definirPosicaoColuna(int c, int posicao);
     /// Widens columns 0 to `ultima` (all when -1) to fit the larger of the caption and the contents.
     void ajustarColunas(int ultima = -1);
+    /// For columns 0 to `fim`, the rows whose texts are measured to find the widest: every row
+    /// of a short list, the longest texts by length of a long one.
+    std::vector<std::vector<int>> linhasMaisLongas(int fim) const;
+    static constexpr int MedidasPorColuna = 64;
 
     // Rows.
     void preencher(std::vector<LinhaLista> linhas);  // one model reset, whatever the count

@@ -34,6 +34,48 @@ QString expandirPaginas(QString texto, int pagina, int paginas)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Elements
+
+QStringList CampoRelatorio::linhas() const
+{
+    QString texto = caption;
+    // Control characters print as blanks; line breaks split the text.
+    for (QChar &c : texto)
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r')
+            c = QLatin1Char(' ');
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList proprias = texto.split(QLatin1Char('\n'));
+    if (!quebrarLinhas)
+        return proprias;
+    const QFontMetricsF m(Impressora::fonteEmTwips(fonteNome, fonteTamanho, negrito, italico));
+    const double util = width - 2 * Recuo;
+    QStringList r;
+    for (const QString &linha : proprias) {
+        QString resto = linha;
+        while (m.horizontalAdvance(resto) > util && resto.size() > 1) {
+            // The longest start that fits, broken after a blank when there is one.
+            qsizetype n = 1;
+            while (n < resto.size() && m.horizontalAdvance(resto.left(n + 1)) <= util)
+                ++n;
+            const qsizetype branco = resto.left(n + 1).lastIndexOf(QLatin1Char(' '));
+            if (branco > 0)
+                n = branco;
+            r << resto.left(n).trimmed();
+            resto = resto.mid(n).trimmed();
+        }
+        r << resto;
+    }
+    return r;
+}
+
+double CampoRelatorio::alturaLinhas() const
+{
+    const QFontMetricsF m(Impressora::fonteEmTwips(fonteNome, fonteTamanho, negrito, italico));
+    return linhas().size() * m.height();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Bands
 
 CampoRelatorio *BandaRelatorio::campo(const QString &nome)
@@ -143,6 +185,7 @@ QList<PaginaRelatorio> RelatorioLista::paginarEtiquetas()
             if (!c.campo.isEmpty() && aoValorCampo)
                 peca.caption = aoValorCampo(c.campo);
             peca.width = qMin(c.width, largura - c.left);  // cut at the label's edge
+            peca.quebrarLinhas = false;
             peca.left += x;
             peca.top += y;
             paginas.last().pecas.append(peca);
@@ -153,13 +196,55 @@ QList<PaginaRelatorio> RelatorioLista::paginarEtiquetas()
     return paginas;
 }
 
+QList<CampoRelatorio> RelatorioLista::montar(const BandaRelatorio &banda, double topoBanda, double &altura)
+{
+    const double esquerda = cmParaTwips(margemesquerda);
+    QList<CampoRelatorio> pecas;
+    for (const CampoRelatorio &c : banda.campos) {
+        if (!c.imprimir)
+            continue;
+        CampoRelatorio peca = c;
+        if (!c.campo.isEmpty() && aoValorCampo)
+            peca.caption = aoValorCampo(c.campo);
+        pecas.append(peca);
+    }
+    // An element whose lines need more room grows, and whatever lies below it in the band moves
+    // down as much, so that no text is cut; the band grows by what its lowest element gained.
+    const auto fundoDe = [&pecas] {
+        double f = 0;
+        for (const CampoRelatorio &p : pecas)
+            f = qMax(f, p.top + p.height);
+        return f;
+    };
+    const double fundoAntes = fundoDe();
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        CampoRelatorio &p = pecas[i];
+        if (p.tipo != CampoRelatorio::Tipo::Texto || p.caption.isEmpty() || p.campo.startsWith(QLatin1Char('=')))
+            continue;
+        const double falta = std::ceil(p.alturaLinhas()) - p.height;
+        if (falta <= 0 || p.linhas().size() < 2)
+            continue;
+        const double fundo = p.top + p.height;
+        for (qsizetype j = 0; j < pecas.size(); ++j)
+            if (j != i && pecas[j].top >= fundo)
+                pecas[j].top += falta;
+        p.height += falta;
+    }
+    const double crescimento = qMax(0.0, fundoDe() - fundoAntes);
+    for (CampoRelatorio &p : pecas) {
+        p.left += esquerda;
+        p.top += topoBanda;
+    }
+    altura += banda.alturaImpressa() + crescimento;
+    return pecas;
+}
+
 QList<PaginaRelatorio> RelatorioLista::paginar()
 {
     if (etiquetas.ativo)
         return paginarEtiquetas();
 
     const double topo = cmParaTwips(margemsuperior);
-    const double esquerda = cmParaTwips(margemesquerda);
     const double base = alturaPagina() - cmParaTwips(margeminferior);
 
     if (aoFormatar)
@@ -170,51 +255,47 @@ QList<PaginaRelatorio> RelatorioLista::paginar()
     double y = topo;
     int nestaPagina = 0;
 
-    const auto colocar = [&](const BandaRelatorio &banda, double topoBanda) {
-        for (const CampoRelatorio &c : banda.campos) {
-            if (!c.imprimir)
-                continue;
-            CampoRelatorio peca = c;
-            if (!c.campo.isEmpty() && aoValorCampo)
-                peca.caption = aoValorCampo(c.campo);
-            peca.left += esquerda;
-            peca.top += topoBanda;
-            pagina.pecas.append(peca);
-        }
-    };
     const auto abrir = [&](bool primeira) {
         if (!primeira && aoFormatar)
             aoFormatar(true);
         pagina = {};
-        colocar(Cab, topo);
-        y = topo + Cab.alturaImpressa();
+        y = topo;
+        pagina.pecas.append(montar(Cab, topo, y));
         nestaPagina = 0;
     };
     const auto fechar = [&] {
-        colocar(Rodape, base - Rodape.alturaImpressa());
+        double altura = 0;
+        pagina.pecas.append(montar(Rodape, base - Rodape.alturaImpressa(), altura));
         paginas.append(pagina);
     };
     const auto limite = [&] { return base - Rodape.alturaImpressa(); };
 
     abrir(true);
     for (int r = 0; r < registros; ++r) {
-        const double h = Det.alturaImpressa();
+        // The record's values are asked once; a row grown to its lines moves as a whole.
+        double h = 0;
+        QList<CampoRelatorio> linha = montar(Det, 0, h);
         if (y + h > limite() && nestaPagina > 0) {
             fechar();
             abrir(false);
         }
-        colocar(Det, y);
+        for (CampoRelatorio &peca : linha)
+            peca.top += y;
+        pagina.pecas.append(linha);
         y += h;
         ++nestaPagina;
         if (aoProximoRegistro)
             aoProximoRegistro();
     }
-    const double hSumario = Sumario.alturaImpressa();
+    double hSumario = 0;
+    QList<CampoRelatorio> sumario = montar(Sumario, 0, hSumario);
     if (hSumario > 0 && y + hSumario > limite() && nestaPagina > 0) {
         fechar();
         abrir(false);
     }
-    colocar(Sumario, y);
+    for (CampoRelatorio &peca : sumario)
+        peca.top += y;
+    pagina.pecas.append(sumario);
     fechar();
 
     // Second pass over the laid-out pages: now the page count is known.
@@ -260,7 +341,25 @@ void RelatorioLista::desenharPeca(QPainter &pintor, const CampoRelatorio &peca)
             alinhamento |= Qt::AlignVCenter;
         pintor.save();
         pintor.setClipRect(area);
-        pintor.drawText(area.adjusted(30, 0, -30, 0), int(alinhamento) | Qt::TextSingleLine, peca.caption);
+        const QStringList linhas = peca.linhas();
+        if (linhas.size() == 1) {
+            pintor.drawText(area.adjusted(CampoRelatorio::Recuo, 0, -CampoRelatorio::Recuo, 0),
+                            int(alinhamento) | Qt::TextSingleLine, linhas.constFirst());
+        } else {
+            // Several lines, one under the other, the block placed as the alignment says.
+            const double alturaLinha = QFontMetricsF(fonte).height();
+            double y = area.top();
+            if (alinhamento & Qt::AlignVCenter)
+                y += (area.height() - alturaLinha * linhas.size()) / 2;
+            else if (alinhamento & Qt::AlignBottom)
+                y = area.bottom() - alturaLinha * linhas.size();
+            for (const QString &l : linhas) {
+                pintor.drawText(QRectF(area.left() + CampoRelatorio::Recuo, y, area.width() - 2 * CampoRelatorio::Recuo,
+                                       alturaLinha),
+                                int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, l);
+                y += alturaLinha;
+            }
+        }
         pintor.restore();
         break;
     }
@@ -302,10 +401,26 @@ DocumentoImpresso RelatorioLista::gravar(const QList<PaginaRelatorio> &paginas)
         const int pagina = int(i) + 1;
         if (i > 0)
             doc.append({OperacaoImpressa::Tipo::NovaPagina, {}, 0, 0, {}, 0, false, pagina - 1});
-        for (const CampoRelatorio &peca : paginas[i].pecas)
-            if (peca.tipo == CampoRelatorio::Tipo::Texto && !peca.caption.isEmpty())
-                doc.append({OperacaoImpressa::Tipo::Texto, peca.caption, peca.left, peca.top, peca.fonteNome,
-                            peca.fonteTamanho, peca.negrito, pagina});
+        for (const CampoRelatorio &peca : paginas[i].pecas) {
+            if (peca.tipo != CampoRelatorio::Tipo::Texto || peca.caption.isEmpty())
+                continue;
+            // One text per printed line, with the room it is drawn in.
+            const QStringList linhas = peca.linhas();
+            const double alturaLinha =
+                linhas.size() > 1 ? peca.alturaLinhas() / linhas.size() : peca.height;
+            double y = peca.top;
+            if (linhas.size() > 1 && (peca.alinhamento & Qt::AlignVertical_Mask) == 0)
+                y += (peca.height - alturaLinha * linhas.size()) / 2;
+            for (const QString &l : linhas) {
+                OperacaoImpressa o{OperacaoImpressa::Tipo::Texto, l, peca.left,
+                                   y, peca.fonteNome, peca.fonteTamanho, peca.negrito, pagina};
+                o.italico = peca.italico;
+                o.largura = peca.width - 2 * CampoRelatorio::Recuo;
+                o.altura = qMin(alturaLinha, peca.top + peca.height - y);
+                doc.append(o);
+                y += alturaLinha;
+            }
+        }
     }
     doc.append({OperacaoImpressa::Tipo::FimDocumento, {}, 0, 0, {}, 0, false, int(paginas.size())});
     return doc;

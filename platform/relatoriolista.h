@@ -47,7 +47,19 @@ struct CampoRelatorio
     QImage imagem;
     /// Whether the element is printed at all.
     bool imprimir = true;
+    /// A text wider than the element goes on on further lines, and the element and its band grow
+    /// to hold them (list columns are widened to their texts first, so this is the last resort).
+    /// A line break in the text always starts a new line.
+    bool quebrarLinhas = true;
     QString tag;
+
+    /// The lines a text element prints: the caption's own lines, each wrapped to the width
+    /// when `quebrarLinhas`; control characters print as blanks.
+    QStringList linhas() const;
+    /// Height that the lines of a text element take.
+    double alturaLinhas() const;
+    /// Twips kept blank at each side of a text.
+    static constexpr double Recuo = 30;
 };
 
 /// A band of a report: a height and its elements.
@@ -157,6 +169,9 @@ public:
     static DocumentoImpresso gravar(const QList<PaginaRelatorio> &paginas);
 
 private:
+    /// A band's elements placed at `topoBanda`, values asked, grown to their lines; adds to
+    /// `altura` the height the band takes.
+    QList<CampoRelatorio> montar(const BandaRelatorio &banda, double topoBanda, double &altura);
     std::optional<long> verificar(const DestinoImpressao &destino) const;
     QList<PaginaRelatorio> paginarEtiquetas();
     void levantar(long numero) const;

@@ -155,17 +155,28 @@ void frmrelatorioint::escreverTXT(EscritorTexto &saida, const QString &arquivo)
                       {titulo().replace(sufixoTitulo(), QStringLiteral(" ") + sufixoTitulo()), QString()}, depois);
 }
 
+namespace {
+// A box's text escaped line by line: its line breaks stay plain line breaks inside the markup.
+QString htmlPorLinha(const QString &texto)
+{
+    QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    for (QString &l : linhas)
+        l = moldura::html(l);
+    return linhas.join(QStringLiteral("\r\n"));
+}
+} // namespace
+
 void frmrelatorioint::escreverHTML(EscritorTexto &saida, const QString &arquivo)
 {
     // The boxes' line breaks stay plain line breaks inside the markup.
     moldura::listaHTML(saida, m_ctx, m_relatorios, arquivo, lstrelatorio, titulo(), {},
-                       QStringLiteral("<hr><b>CONTAS A PAGAR - DESPESAS</b><BR>") + moldura::html(textoCaixa(txtpagar))
+                       QStringLiteral("<hr><b>CONTAS A PAGAR - DESPESAS</b><BR>") + htmlPorLinha(textoCaixa(txtpagar))
                            + QStringLiteral("<br><br><b>CONTAS A RECEBER - RECEITAS</b><BR>")
-                           + moldura::html(textoCaixa(txtreceber))
+                           + htmlPorLinha(textoCaixa(txtreceber))
                            + QStringLiteral("<br><br><b>MOVIMENTO BANCÁRIO</b><BR>")
-                           + moldura::html(textoCaixa(txtbancario))
+                           + htmlPorLinha(textoCaixa(txtbancario))
                            + QStringLiteral("<br><br><b>DADOS FINANCEIROS</b><BR>")
-                           + moldura::html(textoCaixa(txtfinanceiro)));
+                           + htmlPorLinha(textoCaixa(txtfinanceiro)));
 }
 
 void frmrelatorioint::cmdtxt_Click()
@@ -186,7 +197,7 @@ void frmrelatorioint::cmdImprimir_Click()
 {
     std::optional<Progresso> progresso;
     try {
-        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> impressora = m_ctx.impressao.abrir(&m_ctx.interacao);
         Impressora &p = *impressora;
         modimpressao mod(m_ctx, p);
         p.setFontName(QStringLiteral("Arial"));

@@ -66,7 +66,7 @@ void frmgrafico::cmdImprimir_Click()
 {
     const QString regra(77, QLatin1Char('-'));
     try {
-        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir();
+        std::unique_ptr<Impressora> p = m_ctx.impressao.abrir(&m_ctx.interacao);
         // The chart is painted straight onto the page: the clipboard keeps what the user copied.
         p->PaintPicture([this](QPainter &pintor, const QRectF &alvo) { mgrafico->desenhar(pintor, alvo); }, 1, 1,
                         LarguraTwips, AlturaTwips);

@@ -53,6 +53,7 @@ bool abrir(Contexto &ctx, Recordset &rs, const QString &sql, const Valores &valo
 void escreverFiguras(frmgrafico &j, const TotaisEstatus &t)
 {
     j.pares.escrever(t);
+    j.mgrafico->definirEixo(Grafico::Eixo::Quantidade);
     j.definirLinhas(t.quantidade, t.qtdPendente, t.qtdConcluido);
 }
 
@@ -196,6 +197,7 @@ bool graficoDespesasReceitas(Contexto &ctx, const FiltrosGrafico &filtros, bool 
 
         Grafico *g = j->mgrafico;
         g->definirTitulo(QStringLiteral("Gráfico de despesas x receitas"));
+        g->definirEixo(Grafico::Eixo::Dinheiro);
         // Whole units: the cents are dropped, not rounded.
         j->definirLinhas(total.bruto() / Dinheiro::Escala, despesas.bruto() / Dinheiro::Escala,
                          receitas.bruto() / Dinheiro::Escala);

@@ -10,6 +10,7 @@
 #include "platform/impressora.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
+#include "support/impressaointeira.h"
 #include "support/pdf.h"
 
 using namespace finvora;
@@ -194,6 +195,21 @@ TEST_F(OrdemServico, ListasEJanela)
     EXPECT_EQ(nova->lstprodutos->numLinhas(), 1);
     EXPECT_TRUE(nova->txtempresa->text().isEmpty());
     EXPECT_EQ(nova->lstservicos->numLinhas(), 0);
+}
+
+TEST_F(OrdemServico, ImpressaoComValoresLongosCabeInteira)
+{
+    frmordemserv *j = abrir();
+    j->txtempresa->setText(u"Oficina Central de Manutenção Preventiva e Corretiva de Equipamentos Ltda"_s);
+    j->txttel->setText(u"(31) 5555-0000"_s);
+    j->txtcliente->setText(u"Maria Aparecida dos Santos Conceição Pereira de Albuquerque"_s);
+    produto(u"Tela de cristal líquido de vinte e sete polegadas com suporte articulado"_s, u"R$ 123.456.789.012,34"_s,
+            u"3"_s, u"Marca de nome comprido da fabricante"_s);
+    servico(u"Instalação e configuração completa do equipamento no local do cliente"_s, u"R$ 123.456.789.012,34"_s);
+    j->cmdImprimir->click();
+    EXPECT_TRUE(msg.vistas().isEmpty()) << msg.textos().join(u'|').toStdString();
+    ASSERT_FALSE(ctx.impressao.documentos().isEmpty());
+    EXPECT_EQ(teste::textosCortados(ctx.impressao.documentos()[0]), QStringList());
 }
 
 TEST_F(OrdemServico, Impressao)

@@ -7,6 +7,7 @@
 #include "foundation/opcoes.h"
 #include "platform/impressora.h"
 #include "support/ambiente.h"
+#include "support/impressaointeira.h"
 #include "support/pdf.h"
 
 using namespace finvora;
@@ -177,6 +178,57 @@ TEST(Impressora, SemImpressoraAberturaFalha)
     DestinoImpressao real;
     real.simularImpressora(false);
     EXPECT_THROW(real.abrir(), ErroImpressao);
+}
+
+TEST(Impressora, TextoQuePassariaDaMargemContinuaNaLinhaSeguinteInteiro)
+{
+    ImpressoraGravada p;
+    p.setFontSize(10);
+    const QString nome = QStringLiteral("Maria Aparecida dos Santos Conceição Pereira de Albuquerque");
+    p.PrintColuna(90, nome, false);
+    p.Print(QStringLiteral(" R$ 123.456.789.012,34"));
+    p.PrintColuna(0, QStringLiteral("linha1\nlinha2\r\nlinha3\u0001fim"));
+    p.Print(QStringLiteral("Total ") + QString(300, QLatin1Char('-')));
+    p.EndDoc();
+    const DocumentoImpresso doc = p.operacoes();
+    EXPECT_EQ(teste::textosCortados(doc), QStringList());
+    QStringList textos;
+    for (const OperacaoImpressa &o : doc)
+        if (o.tipo == Tipo::Texto)
+            textos << o.texto;
+    // Nothing is lost: the pieces, in order, give the whole text; the continuation keeps the column.
+    EXPECT_EQ(textos.mid(0, textos.size() - 2).join(QLatin1Char(' ')).simplified().toStdString(),
+              QString(nome + QStringLiteral(" R$ 123.456.789.012,34")).toStdString());
+    EXPECT_GT(textos.size(), 3);
+    EXPECT_DOUBLE_EQ(doc[1].x, doc[0].x);
+    EXPECT_GT(doc[1].y, doc[0].y);
+    // A line break inside a value prints as a blank; a rule may run to the page's edge.
+    EXPECT_EQ(textos.value(textos.size() - 2), QStringLiteral("linha1 linha2 linha3 fim"));
+    EXPECT_EQ(textos.constLast(), QStringLiteral("Total ") + QString(300, QLatin1Char('-')));
+}
+
+TEST(Impressora, SemImpressoraDoSistemaOSDocumentosVaoParaAVisualizacaoESalvamEmPdf)
+{
+    if (DestinoImpressao::impressoraDoSistema())
+        GTEST_SKIP() << "this machine has a printer";
+    teste::Ambiente amb;
+    const QString pdf = amb.arquivo(QStringLiteral("previa.pdf"));
+    amb.interacao.salvarVisualizacaoEm(pdf);
+    DestinoImpressao destino;  // the system's printer, of which there is none
+    EXPECT_TRUE(destino.haImpressora());
+    auto p = destino.abrir(&amb.interacao);
+    p->Print(QStringLiteral("Primeira página"));
+    p->NewPage();
+    p->Print(QStringLiteral("Segunda página"));
+    p->EndDoc();
+    ASSERT_EQ(amb.interacao.vistas().size(), 1);
+    EXPECT_EQ(amb.interacao.vistas()[0].tipo, teste::InteracaoRoteirizada::Tipo::Visualizar);
+    const QStringList paginas = teste::paginasDoPdf(pdf);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Primeira página")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Segunda página")));
+    // Without a preview to show it, nothing can print.
+    EXPECT_THROW(destino.abrir(), ErroImpressao);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "foundation/rlt_listview.h"
 #include "platform/listaview.h"
 #include "support/ambiente.h"
+#include "support/impressaointeira.h"
 #include "support/pdf.h"
 
 using namespace finvora;
@@ -188,7 +189,7 @@ TEST_F(Rlt, SemImpressoraNaoImprimeEAvisa)
     EXPECT_FALSE(f.Executar());
     EXPECT_TRUE(amb.ctx.impressao.documentos().isEmpty());
     ASSERT_EQ(amb.interacao.vistas().size(), 1);
-    EXPECT_EQ(amb.interacao.vistas()[0].texto, QStringLiteral("É necessário existir uma impressora instalada no Windows"));
+    EXPECT_EQ(amb.interacao.vistas()[0].texto, QStringLiteral("É necessário existir uma impressora instalada"));
     EXPECT_EQ(amb.interacao.vistas()[0].titulo, QStringLiteral("Impressão"));
 }
 
@@ -487,4 +488,110 @@ TEST_F(Rlt, BotaoImprimirSemListaVisivelNaoFazNadaEComListaVaziaAvisa)
     EXPECT_TRUE(amb.ctx.impressao.documentos().isEmpty());
     ASSERT_EQ(amb.interacao.vistas().size(), 1);
     EXPECT_EQ(amb.interacao.vistas()[0].texto, QStringLiteral("Não há registros a imprimir"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole cells
+
+namespace {
+
+/// A list as the report window and the party lists fill theirs: design widths of one inch and
+/// the longest values a book holds.
+void preencherListaLonga(ListaView &lista)
+{
+    lista.setFont(QFont(QStringLiteral("Arial"), 8));
+    for (const QString &t : {QStringLiteral("ID"), QStringLiteral("Nome do cliente"), QStringLiteral("CPF/CNPJ"),
+                             QStringLiteral("Nascimento"), QStringLiteral("Telefone"), QStringLiteral("Valor"),
+                             QStringLiteral("Informações adicionais")})
+        lista.adicionarColuna(t, 1440);
+    std::vector<LinhaLista> v;
+    for (int i = 0; i < 30; ++i)
+        v.push_back(LinhaLista{{QString::number(100000 + i), QStringLiteral("Maria Aparecida dos Santos Conceição Pereira"),
+                                QStringLiteral("123.456.789-01"), QStringLiteral("01/01/2026"),
+                                QStringLiteral("(11) 3333-4444"), QStringLiteral("R$ 123.456.789.012,34"),
+                                QStringLiteral("Manutenção preventiva\nlinha2\tcom tabulação")},
+                               QString::number(i),
+                               {}});
+    lista.preencher(std::move(v));
+}
+
+} // namespace
+
+TEST_F(Rlt, CadaTextoCabeInteiroOndeEImpresso)
+{
+    const QString totais = QStringLiteral("Total de cadastros no período: 3961 (entre 01/01/2026 e 31/12/2026)\n"
+                                          "Total de despesas: R$ 123.456.789.012,34 - Total pago: R$ 123.456.789.012,34 - "
+                                          "Total pendente: R$ 1.734,00");
+    const auto conferir = [&](FormularioRelatorio &f) {
+        ListaView lista;
+        preencherListaLonga(lista);
+        configurar(f, lista);
+        f.lblestatus->setText(totais);
+        const DocumentoImpresso doc = gravar(f);
+        EXPECT_EQ(teste::textosCortados(doc), QStringList());
+        // Every value prints, its line break as a blank; the two-line label as two lines.
+        EXPECT_NE(acharTexto(doc, QStringLiteral("R$ 123.456.789.012,34")), nullptr);
+        EXPECT_NE(acharTexto(doc, QStringLiteral("123.456.789-01")), nullptr);
+        EXPECT_NE(acharTexto(doc, QStringLiteral("Manutenção preventiva linha2 com tabulação")), nullptr);
+        const int paginaFinal = paginas(doc);
+        EXPECT_NE(acharTexto(doc, totais.section(QLatin1Char('\n'), 0, 0), paginaFinal), nullptr);
+        EXPECT_NE(acharTexto(doc, totais.section(QLatin1Char('\n'), 1, 1), paginaFinal), nullptr);
+    };
+    {
+        SCOPED_TRACE("rlt_ListView");
+        rlt_ListView f(amb.ctx);
+        conferir(f);
+    }
+    {
+        SCOPED_TRACE("rlt_impressao");
+        rlt_impressao f(amb.ctx);
+        conferir(f);
+    }
+    {
+        SCOPED_TRACE("rlt_historico");
+        rlt_historico f(amb.ctx);
+        f.lblnome->setText(QStringLiteral("Maria Aparecida dos Santos Conceição Pereira de Albuquerque e Bragança"));
+        f.lblcpf->setText(QStringLiteral("123.456.789-01"));
+        f.lbltel->setText(QStringLiteral("(11) 3333-4444"));
+        f.lblnascimento->setText(QStringLiteral("01/01/2026"));
+        conferir(f);
+    }
+}
+
+TEST_F(Rlt, ListaLargaDemaisEscalaSemCortarNemPerderColuna)
+{
+    // Fifteen long columns pass even the landscape page: all of them scale down, still whole.
+    ListaView lista;
+    lista.setFont(QFont(QStringLiteral("Arial"), 8));
+    QStringList valores;
+    for (int c = 0; c < 15; ++c) {
+        lista.adicionarColuna(QStringLiteral("Coluna %1").arg(c), 1440);
+        valores << QStringLiteral("R$ 123.456.789.012,%1").arg(c, 2, 10, QLatin1Char('0'));
+    }
+    lista.preencher(std::vector<LinhaLista>{LinhaLista{valores, QStringLiteral("1"), {}}});
+    rlt_ListView f(amb.ctx);
+    configurar(f, lista);
+    const DocumentoImpresso doc = gravar(f);
+    EXPECT_EQ(f.Relatorio.orientacao, QPageLayout::Landscape);
+    EXPECT_EQ(teste::textosCortados(doc), QStringList());
+    for (const QString &v : valores)
+        EXPECT_NE(acharTexto(doc, v), nullptr) << v.toStdString();
+}
+
+TEST_F(Rlt, SemImpressoraDoSistemaAVisualizacaoSalvaEmPdf)
+{
+    if (DestinoImpressao::impressoraDoSistema())
+        GTEST_SKIP() << "this machine has a printer";
+    amb.ctx.impressao = DestinoImpressao();  // the system's printer, of which there is none
+    const QString pdf = amb.arquivo(QStringLiteral("previa.pdf"));
+    amb.interacao.salvarVisualizacaoEm(pdf);
+    ListaView lista;
+    preencherLista(lista, 3);
+    rlt_ListView f(amb.ctx);
+    configurar(f, lista);
+    EXPECT_TRUE(f.Executar());
+    EXPECT_TRUE(mensagens().isEmpty());
+    const QString texto = teste::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Conta de luz nº 3"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO DE CONTAS")));
 }

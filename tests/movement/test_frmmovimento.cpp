@@ -13,6 +13,7 @@
 #include "platform/impressora.h"
 #include "mundomovimento.h"
 #include "support/golden.h"
+#include "support/impressaointeira.h"
 #include "support/pdf.h"
 
 using namespace finvora;
@@ -231,9 +232,10 @@ TEST_F(JanelaMovimento, ArquivosTxtEHtmlConferemComAReferencia)
     EXPECT_TRUE(html.contains("Conta &lt;&amp;&gt; \xe7"));
     EXPECT_TRUE(html.contains("\x80 1.000,00"));
     EXPECT_FALSE(txt.contains("http"));
-    // Frame lines (the table aside): 15 in TXT; 17 in HTML plus the character set and closing lines.
+    // Frame lines (the table aside): 15 in TXT; 17 in HTML plus the character set and closing lines
+    // (the statistics' line break is a "<br>" there).
     EXPECT_EQ(txt.count("\r\n"), 15 + 2 + 2);
-    EXPECT_EQ(html.count("\r\n"), 17 + 2 + 13 + 2 * 11 + 1);
+    EXPECT_EQ(html.count("\r\n"), 17 + 2 + 13 + 2 * 11);
     EXPECT_EQ(txt.count('\n'), txt.count("\r\n"));
 }
 
@@ -245,7 +247,7 @@ TEST_F(JanelaMovimento, ListaVaziaCancelarECaminhoInvalido)
     EXPECT_FALSE(txt.contains("DATA"));
     const QByteArray html = salvar(j->cmdhtml, u"v.html"_s);
     EXPECT_FALSE(html.contains("<table"));
-    EXPECT_EQ(html.count("\r\n"), 17 + 2);
+    EXPECT_EQ(html.count("\r\n"), 17 + 1);  // the statistics' line break is a "<br>"
 
     m.amb.interacao.limpar();
     m.amb.interacao.responderArquivo(QString());
@@ -294,12 +296,38 @@ TEST_F(JanelaMovimento, DescricaoLongaEmpurraODocumentoParaALinhaSeguinte)
                                  u" "_s, u" "_s});
     j->cmdImprimir->click();
     const DocumentoImpresso d = ctx.impressao.documentos().constLast();
-    const OperacaoImpressa *longa = achar(d, QString(200, u'x'));
+    // Longer than the line, the description goes on on the next lines, whole; the document
+    // follows it.
+    QString pedacos;
+    const OperacaoImpressa *longa = nullptr;
+    for (const OperacaoImpressa &o : d)
+        if (o.tipo == OperacaoImpressa::Tipo::Texto && !o.texto.isEmpty() && o.texto.count(u'x') == o.texto.size()) {
+            pedacos += o.texto;
+            longa = &o;
+        }
+    EXPECT_EQ(pedacos, QString(200, u'x'));
     const OperacaoImpressa *doc = achar(d, u"DOC9"_s);
     const OperacaoImpressa *doc12 = achar(d, u"12"_s);
     ASSERT_TRUE(longa && doc && doc12);
     EXPECT_GT(doc->y, longa->y);
     EXPECT_DOUBLE_EQ(doc->x, doc12->x);  // column 68 of the next line
+    EXPECT_EQ(teste::textosCortados(d), QStringList());
+}
+
+TEST_F(JanelaMovimento, ImpressaoComValoresLongosNaoCortaNemJuntaLinhas)
+{
+    ctx.impressao = DestinoImpressao::gravador();
+    preencher(Lado::Pagar, 1);
+    j->lstpagar->adicionarLinha({u"31/12/2026 "_s, u"Manutenção preventiva do ar-condicionado central "_s,
+                                 u"NF-e 123456789012345 "_s, u"Maria Aparecida dos Santos Conceição Pereira "_s,
+                                 u"31/12/2026 "_s, u"R$ 123.456.789.012,34 "_s, u"Pendente "_s,
+                                 u"Conta Corrente Banco do Brasil "_s, u"linha1\nlinha2 "_s});
+    j->cmdImprimir->click();
+    const DocumentoImpresso d = ctx.impressao.documentos().constLast();
+    EXPECT_EQ(teste::textosCortados(d), QStringList());
+    const QStringList t = textos(d);
+    EXPECT_TRUE(t.join(u'|').contains(u"linha1 linha2"_s)) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.join(u'|').contains(u"Valor: R$ 123.456.789.012,34"_s)) << t.join(u'|').toStdString();
 }
 
 TEST_F(JanelaMovimento, QuebrasDePagina)

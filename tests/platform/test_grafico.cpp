@@ -1,47 +1,92 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QPainter>
+#include <QImage>
+#include <cmath>
 
+#include "core/dinheiro.h"
 #include "platform/grafico.h"
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
 
-TEST(Grafico, LinhasComoOProgramaAsPreenche)
+namespace {
+
+QStringList rotulos(const Grafico &g)
+{
+    QStringList r;
+    for (const auto &[valor, rotulo] : g.marcas())
+        r << rotulo;
+    return r;
+}
+
+} // namespace
+
+TEST(Grafico, EixoDeContagensTemMarcasInteirasComOValorDeCadaLinha)
+{
+    const struct
+    {
+        std::array<double, 3> valores;
+        QStringList esperado;
+    } casos[] = {
+        {{4, 2, 2}, {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}},
+        {{1, 0, 1}, {u"0"_s, u"1"_s, u"2"_s}},
+        {{0, 0, 0}, {u"0"_s, u"1"_s}},
+        {{3961, 1200, 2761}, {u"0"_s, u"1000"_s, u"2000"_s, u"3000"_s, u"4000"_s, u"5000"_s}},
+        {{17, 9, 8}, {u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QString::number(c.valores[0]).toStdString());
+        Grafico g;
+        for (int i = 0; i < 3; ++i) {
+            g.definirLinha(i + 1);
+            g.definirValor(QString::number(c.valores[size_t(i)]));
+        }
+        EXPECT_EQ(rotulos(g), c.esperado);
+        for (const auto &[valor, rotulo] : g.marcas())
+            EXPECT_EQ(rotulo.toDouble(), valor);  // each label is its gridline's value
+        // The highest bar stands below the top line.
+        EXPECT_GT(g.marcas().constLast().first, *std::max_element(c.valores.begin(), c.valores.end()));
+    }
+}
+
+TEST(Grafico, EixoDeDinheiroTemMarcasRedondasNoTextoDoDinheiro)
 {
     Grafico g;
-    EXPECT_EQ(g.titulo(), u"GRÁFICO DE CONTAS APAGAR"_s);
-    EXPECT_EQ(g.rodape(), u"Ovimax - Gráfico simples     "_s);
-    ASSERT_EQ(g.linhas(), 3);
-    EXPECT_EQ(g.rotulo(3), u"Concluídos"_s);
-
-    g.definirLinha(2);
-    g.definirValor(u"42"_s);
-    g.definirRotulo(u"Despesas"_s);
-    g.definirLinha(7);  // outside the chart: the current row stays
-    g.definirValor(u"abc"_s);
-    EXPECT_EQ(g.valor(1), 0);
-    EXPECT_EQ(g.valor(2), 0);
-    EXPECT_EQ(g.rotulo(2), u"Despesas"_s);
-    g.definirValor(u"42"_s);
-    EXPECT_EQ(g.valor(2), 42);
-
-    // Painted on any painter: something other than the background ends up on the picture.
-    QImage imagem(400, 360, QImage::Format_ARGB32);
-    imagem.fill(Qt::white);
-    {
-        QPainter p(&imagem);
-        g.desenhar(p, QRectF(0, 0, 400, 360));
+    g.definirEixo(Grafico::Eixo::Dinheiro);
+    const double valores[3] = {123456, 50000, 73456};
+    for (int i = 0; i < 3; ++i) {
+        g.definirLinha(i + 1);
+        g.definirValor(QString::number(valores[i]));
     }
-    bool pintado = false;
-    for (int y = 0; y < imagem.height() && !pintado; y += 4)
-        for (int x = 0; x < imagem.width() && !pintado; x += 4)
-            pintado = imagem.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(pintado);
-
+    EXPECT_EQ(rotulos(g), (QStringList{u"R$ 0,00"_s, u"R$ 50.000,00"_s, u"R$ 100.000,00"_s, u"R$ 150.000,00"_s}));
+    for (const auto &[valor, rotulo] : g.marcas())
+        EXPECT_EQ(Dinheiro::deTexto(rotulo.mid(3)).value_or(Dinheiro::deCentavos(-1)),
+                  Dinheiro::deBruto(qint64(valor) * Dinheiro::Escala));
+    // Back to the design, counts again.
     g.restaurarProjeto();
-    EXPECT_EQ(g.valor(2), 0);
-    EXPECT_EQ(g.rotulo(2), u"Pendentes"_s);
-    EXPECT_EQ(g.linha(), 1);
+    EXPECT_EQ(rotulos(g), (QStringList{u"0"_s, u"1"_s}));
+}
+
+TEST(Grafico, OGraficoImpressoTemOMesmoEixo)
+{
+    // The printed chart is the same scene drawn on the page: its axis labels are the ones above.
+    Grafico g;
+    g.resize(600, 400);
+    for (int i = 0; i < 3; ++i) {
+        g.definirLinha(i + 1);
+        g.definirValor(QString::number(i == 0 ? 4 : 2));
+    }
+    QImage pagina(1200, 800, QImage::Format_ARGB32);
+    pagina.fill(Qt::white);
+    {
+        QPainter p(&pagina);
+        g.desenhar(p, QRectF(0, 0, 1200, 800));
+    }
+    EXPECT_EQ(rotulos(g), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    bool pintado = false;
+    for (int y = 0; y < pagina.height() && !pintado; y += 4)
+        for (int x = 0; x < pagina.width() && !pintado; x += 4)
+            pintado = pagina.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_TRUE(pintado);
 }

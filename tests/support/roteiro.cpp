@@ -1,5 +1,9 @@
 #include "roteiro.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace finvora::teste {
@@ -62,7 +66,16 @@ bool InteracaoRoteirizada::dialogoImpressao(QPrinter &)
 
 void InteracaoRoteirizada::visualizarImpressao(QPrinter &impressora, const std::function<void(QPrinter *)> &desenhar)
 {
-    m_vistas.append({Tipo::Visualizar, QStringLiteral("Visualizar"), {}});
+    // A PDF printer with no file yet (the preview of a machine with no printer): the user saves
+    // it as PDF from the preview, here to the file the test gave, or a scratch file.
+    QString pdf;
+    if (impressora.outputFormat() == QPrinter::PdfFormat && impressora.outputFileName().isEmpty()) {
+        pdf = m_pdfVisualizado.isEmpty() ? QDir::temp().filePath(QStringLiteral("finvora-previa-%1.pdf")
+                                                                     .arg(QCoreApplication::applicationPid()))
+                                         : m_pdfVisualizado;
+        impressora.setOutputFileName(pdf);
+    }
+    m_vistas.append({Tipo::Visualizar, QStringLiteral("Visualizar"), pdf});
     desenhar(&impressora);
 }
 

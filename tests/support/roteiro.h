@@ -32,6 +32,8 @@ public:
     /// The path the next open or save dialog returns ("" for cancel).
     void responderArquivo(const QString &caminho) { m_respostas.enqueue(caminho); }
     void responderImpressao(bool aceitar) { m_respostas.enqueue(aceitar); }
+    /// Where a preview on a PDF printer (no system printer) saves its document.
+    void salvarVisualizacaoEm(const QString &pdf) { m_pdfVisualizado = pdf; }
 
     const QList<Vista> &vistas() const { return m_vistas; }
     QStringList textos() const;
@@ -50,6 +52,7 @@ private:
     template <class T> std::optional<T> proxima(const QString &oQue);
     QQueue<Item> m_respostas;
     QList<Vista> m_vistas;
+    QString m_pdfVisualizado;
 };
 
 /// The shell of a test: records what was opened or started and answers as told.
