@@ -9,6 +9,7 @@
 #include "foundation/contexto.h"
 #include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
+#include "foundation/paginas.h"
 #include "platform/bd.h"
 #include "platform/pastas.h"
 
@@ -64,6 +65,8 @@ void ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
             estado.conexao->compartilhar(*anterior);
         else
             estado.conexao->Open(caminho, senha);
+        if (local)
+            atualizarPaginas(*estado.conexao, senha);
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();
