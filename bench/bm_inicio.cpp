@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "apoiobench.h"
@@ -22,16 +24,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A generated book set up as a new user starts it (no login, no tip of the day), made once per size.
+/// A generated book set up as a new user starts it (no login, no tip of the day), made once per
+/// size. With FINVORA_BENCH_LIVROS set, a copy of the book "$FINVORA_BENCH_LIVROS/N/dados.fnvdb"
+/// (made by finvora_gerar N) is used when there is one: a book of a million entries takes
+/// minutes to write.
 struct LivroInicio
 {
     explicit LivroInicio(int n) : config(pasta.path() + u"/config"_s), relogio(QDate(2026, 12, 17))
     {
-        gerador::Opcoes o;
-        o.lancamentos = n;
-        QString erro;
-        if (!gerador::gerarLivro(pasta.path(), o, &erro))
-            qFatal("gerador: %s", qPrintable(erro));
+        const QString pronto = qEnvironmentVariable("FINVORA_BENCH_LIVROS") + u"/%1/dados.fnvdb"_s.arg(n);
+        if (qEnvironmentVariableIsSet("FINVORA_BENCH_LIVROS") && QFileInfo::exists(pronto)) {
+            if (!QFile::copy(pronto, arquivo()))
+                qFatal("não foi possível copiar %s", qPrintable(pronto));
+        } else {
+            gerador::Opcoes o;
+            o.lancamentos = n;
+            QString erro;
+            if (!gerador::gerarLivro(pasta.path(), o, &erro))
+                qFatal("gerador: %s", qPrintable(erro));
+        }
         inicio::prepararLivro(pasta.path(), config);
     }
     void usar() { qputenv("FINVORA_DIR", pasta.path().toUtf8()); }
@@ -174,7 +185,7 @@ void BM_FiltrosPrincipal(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Inicio)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_PisoSQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inicio)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PisoSQLite)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Colacao)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiltrosPrincipal)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "foundation/contexto.h"
 #include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
+#include "foundation/paginas.h"
 #include "platform/bd.h"
 #include "platform/pastas.h"
 
@@ -81,6 +82,8 @@ bool ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
             estado.conexao->Open(caminho, senha);
         exigirTabelasDoPrograma(*estado.conexao, caminho);
         aplicarDanoConhecido(ctx, *estado.conexao, caminho);
+        if (local)
+            atualizarPaginas(*estado.conexao, senha);
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();

@@ -199,7 +199,7 @@ bool copiarBancoPeloMotor(const QString &origem, const QString &destino, QString
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         }
-        fonte->copiarPara(caminhoTemporario, ChaveBanco::doPrograma());
+        fonte->copiaInstantanea(caminhoTemporario, ChaveBanco::doPrograma());
         fonte->Close();
     } catch (const ErroBD &e) {
         return falhar(erro, QStringLiteral("não foi possível copiar o banco de dados: ") + e.descricao());

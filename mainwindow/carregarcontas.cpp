@@ -116,20 +116,23 @@ struct ChaveCurta
     }
 };
 
-/// The keys in order as short keys (row `i` of `chaves` is `linha` i), when every key is one
-/// (the usual case); nothing otherwise.
-std::optional<std::vector<ChaveCurta>> curtasOrdenadas(const std::vector<ChaveOrdem> &chaves)
+/// The general keys of rows kept as short keys: key `k` goes to place `k.linha`.
+std::vector<ChaveOrdem> chavesDasCurtas(const std::vector<ChaveCurta> &curtas)
 {
-    std::vector<ChaveCurta> curtas;
-    curtas.reserve(chaves.size());
-    for (size_t i = 0; i < chaves.size(); ++i) {
-        const auto k = ChaveCurta::de(chaves[i], qint32(i));
-        if (!k)
-            return std::nullopt;
-        curtas.push_back(*k);
+    std::vector<ChaveOrdem> chaves(curtas.size());
+    for (const ChaveCurta &k : curtas) {
+        unsigned char b[16];
+        for (int i = 0; i < 8; ++i) {
+            b[i] = uchar(k.alto >> (56 - 8 * i));
+            b[8 + i] = uchar(k.baixo >> (56 - 8 * i));
+        }
+        ChaveOrdem &c = chaves[size_t(k.linha)];
+        c.classe = 2;
+        c.tamanho = b[15];
+        std::memcpy(c.curta, b, c.tamanho);
+        c.codigo = k.codigo;
     }
-    std::sort(curtas.begin(), curtas.end());
-    return curtas;
+    return chaves;
 }
 
 /// The stored rows in the order of the keys, whatever keys they are.
@@ -197,9 +200,11 @@ std::unique_ptr<LinhasBytes> linhasLancamento()
 struct ParteLida
 {
     std::unique_ptr<LinhasBytes> linhas = linhasLancamento();
-    std::vector<ChaveOrdem> chaves;
     std::optional<std::vector<ChaveCurta>> curtas;  // the keys in order, when all are short
+    std::vector<ChaveOrdem> chaves;                 // else the keys of the rows as read
     TotaisLista totais;
+    /// The keys of the rows as read, whichever way they are kept.
+    std::vector<ChaveOrdem> chavesGerais() { return curtas ? chavesDasCurtas(*curtas) : std::move(chaves); }
 };
 
 /// Reads the rows of one part (afresh when it is read again).
@@ -214,6 +219,7 @@ void lerParte(Leitor &l, int campoOrdem, ParteLida &parte)
     const int colunaOrdem = k[campoOrdem];
     enum { Valor = 6, Pago = 7, Estatus = 9 };
     QByteArrayView campos[NumCampos];
+    std::optional<std::vector<ChaveCurta>> curtas(std::in_place);
     do {
         for (int i = 0; i < NumCampos; ++i)
             campos[i] = l.utf8(k[i]);
@@ -239,10 +245,23 @@ void lerParte(Leitor &l, int campoOrdem, ParteLida &parte)
                 chave.numero = v.toDouble();
             }
         }
+        // Only the short form is kept while every key has one (the usual case); the first that
+        // has not turns the part to the general form.
+        if (curtas) {
+            if (const auto k = ChaveCurta::de(chave, qint32(curtas->size()))) {
+                curtas->push_back(*k);
+                continue;
+            }
+            parte.chaves = chavesDasCurtas(*curtas);
+            curtas.reset();
+        }
         parte.chaves.push_back(std::move(chave));
     } while (l.proxima());
     // Each part puts its own rows in order where it read them; the parts are then interleaved.
-    parte.curtas = curtasOrdenadas(parte.chaves);
+    if (curtas) {
+        std::sort(curtas->begin(), curtas->end());
+        parte.curtas = std::move(curtas);
+    }
 }
 
 } // namespace
@@ -286,7 +305,7 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
         size_t lidas = 0;
         bool curtas = true;
         for (const ParteLida &p : partes) {
-            lidas += p.chaves.size();
+            lidas += size_t(p.linhas->lidas());
             curtas = curtas && p.curtas;
         }
         if (partes.size() == 1)
@@ -297,13 +316,20 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
         std::vector<std::vector<ChaveCurta>> ordenadas;
         if (!curtas)
             chaves.reserve(lidas);
+        // Each part's memory goes as soon as its rows and keys are taken.
         for (ParteLida &p : partes) {
-            if (p.linhas)
+            if (p.linhas) {
                 linhas->juntar(std::move(*p.linhas));
-            if (curtas)
+                p.linhas.reset();
+            }
+            if (curtas) {
                 ordenadas.push_back(std::move(*p.curtas));
-            else
-                std::move(p.chaves.begin(), p.chaves.end(), std::back_inserter(chaves));
+            } else {
+                std::vector<ChaveOrdem> daParte = p.chavesGerais();
+                std::move(daParte.begin(), daParte.end(), std::back_inserter(chaves));
+            }
+            p.curtas.reset();
+            std::vector<ChaveOrdem>().swap(p.chaves);
             totais.juntar(p.totais);
         }
         std::vector<ParteLida>().swap(partes);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -328,6 +329,7 @@ struct Conexao::Motor
     QString caminho;
     QByteArray impressaoChave;  // a hash of the key, to tell keys apart without keeping another copy
     QByteArray arquivo;         // which file the path named when it opened
+    int pagina = 0;             // the file's page size
 
     ~Motor()
     {
@@ -386,13 +388,13 @@ std::shared_ptr<Conexao> Conexao::abrirArquivo(const QString &caminho, const Cha
 std::shared_ptr<Conexao> Conexao::abrirSemEspera(const QString &caminho, const ChaveBanco &chave)
 {
     auto c = criar();
-    c->abrir(caminho, chave, false, 0);
+    c->abrir(caminho, chave, false, 0, PaginaNova);
     return c;
 }
 
-void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarArquivo)
+void Conexao::Open(const QString &caminho, const ChaveBanco &chave, bool criarArquivo, int tamanhoPagina)
 {
-    abrir(caminho, chave, criarArquivo, esperaPadrao());
+    abrir(caminho, chave, criarArquivo, esperaPadrao(), tamanhoPagina);
 }
 
 int Conexao::esperaPadrao()
@@ -417,36 +419,72 @@ QByteArray Conexao::identidadeArquivo(const QString &caminho)
     return Motor::identidade(caminho);
 }
 
-void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarArquivo, int espera)
-{
-    Close();
-    if (!chave.valida())
-        throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
-                                    "do programa (finvora.conf)."));
-    if (caminho.isEmpty())
-        throw ErroBD(QStringLiteral("O caminho do banco de dados está vazio."), SQLITE_CANTOPEN);
-    if (!criarArquivo && !QFileInfo(caminho).isFile())
-        throw ErroBD(QStringLiteral("O arquivo do banco de dados \"%1\" não foi encontrado.").arg(caminho),
-                     SQLITE_CANTOPEN);
+namespace {
 
+// The page size each file was last found in, so that the next connection on it (a part of a
+// read, a window's own) is keyed right at the first try.
+QHash<QString, int> &paginasConhecidas()
+{
+    static auto *p = new QHash<QString, int>;
+    return *p;
+}
+
+int paginaConhecida(const QString &caminho)
+{
+    QMutexLocker l(&mutexRegistro());
+    return paginasConhecidas().value(caminho, PaginaNova);
+}
+
+void lembrarPagina(const QString &caminho, int pagina)
+{
+    QMutexLocker l(&mutexRegistro());
+    paginasConhecidas().insert(caminho, pagina);
+}
+
+// The page size written in the header of the file's rollback journal, when there is one the
+// engine would play back (its header begins with the journal's mark); else 0.
+int paginaDoDiario(const QString &caminho)
+{
+    QFile f(caminho + QStringLiteral("-journal"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray cabecalho = f.read(28);
+    static const char marca[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+    if (cabecalho.size() < 28 || !cabecalho.startsWith(QByteArrayView(marca, 8)))
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(cabecalho.constData()) + 24;
+    const int pagina = int((quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]));
+    return pagina == PaginaNova || pagina == PaginaAntiga ? pagina : 0;
+}
+
+void executarPragma(sqlite3 *db, const QString &sql)
+{
+    Comando c;
+    preparar(db, sql, c);
+    while (passo(db, c.st)) {}
+}
+
+// Opens and keys one engine handle with pages of `pagina` bytes and reads the file once; throws
+// ErroBD with the engine's code (SQLITE_NOTADB for a wrong key or another page size).
+sqlite3 *abrirMotor(const QByteArray &nome, const QByteArray &chaveHex, int flags, int espera, int pagina)
+{
     sqlite3 *db = nullptr;
-    const QByteArray nome = caminho.toUtf8();
-    // Every connection is used by the thread that opened it only.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (criarArquivo)
-        flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(nome.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString d = QStringLiteral("Não foi possível abrir o arquivo do banco de dados \"%1\".").arg(caminho);
+        const QString d = QStringLiteral("Não foi possível abrir o arquivo do banco de dados \"%1\".")
+                              .arg(QString::fromUtf8(nome));
         sqlite3_close(db);
         throw ErroBD(d, rc);
     }
     sqlite3_extended_result_codes(db, 1);
     try {
-        const QByteArray k = QByteArrayLiteral("x'") + chave.m_hex + QByteArrayLiteral("'");
+        const QByteArray k = QByteArrayLiteral("x'") + chaveHex + QByteArrayLiteral("'");
         rc = sqlite3_key(db, k.constData(), int(k.size()));
         if (rc != SQLITE_OK)
             throw ErroBD(QStringLiteral("Não foi possível aplicar a senha do banco de dados."), rc);
+        // The engine cannot tell the page size of an encrypted file from its first bytes: it
+        // must be set before the first read, which fails when it is not the file's.
+        executarPragma(db, QStringLiteral("PRAGMA cipher_page_size = %1").arg(pagina));
         sqlite3_busy_timeout(db, espera);
         if (registrarRegrasTexto(db) != SQLITE_OK)
             falhar(db, sqlite3_errcode(db));
@@ -454,17 +492,61 @@ void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarA
         Comando c;
         preparar(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), c);
         passo(db, c.st);
+    } catch (const ErroBD &) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+} // namespace
+
+void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarArquivo, int espera, int tamanhoPagina)
+{
+    Close();
+    if (!chave.valida())
+        throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
+                                    "do programa (finvora.conf)."));
+    if (caminho.isEmpty())
+        throw ErroBD(QStringLiteral("O caminho do banco de dados está vazio."), SQLITE_CANTOPEN);
+    const QFileInfo info(caminho);
+    if (!criarArquivo && !info.isFile())
+        throw ErroBD(QStringLiteral("O arquivo do banco de dados \"%1\" não foi encontrado.").arg(caminho),
+                     SQLITE_CANTOPEN);
+    if (tamanhoPagina != PaginaNova && tamanhoPagina != PaginaAntiga)
+        throw ErroBD(QStringLiteral("Tamanho de página inválido para o banco de dados."));
+
+    const QByteArray nome = caminho.toUtf8();
+    // Every connection is used by the thread that opened it only.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (criarArquivo)
+        flags |= SQLITE_OPEN_CREATE;
+    // A file still empty takes the page size asked for; any other is read in the size its
+    // journal names, else in the size it was last found in, then in the other one. A journal
+    // left by a write that never ended is rolled back by the first read, which must then be in
+    // the file's own page size: in another the engine crashes.
+    const bool novo = criarArquivo && (!info.exists() || info.size() == 0);
+    const int doDiario = novo ? 0 : paginaDoDiario(caminho);
+    const int primeira = novo ? tamanhoPagina : doDiario ? doDiario : paginaConhecida(caminho);
+    const int segunda = primeira == PaginaNova ? PaginaAntiga : PaginaNova;
+    sqlite3 *db = nullptr;
+    int pagina = primeira;
+    try {
+        try {
+            db = abrirMotor(nome, chave.m_hex, flags, espera, primeira);
+        } catch (const ErroBD &e) {
+            if (novo || (e.codigo() & 0xff) != SQLITE_NOTADB || paginaDoDiario(caminho))
+                throw;
+            pagina = segunda;
+            db = abrirMotor(nome, chave.m_hex, flags, espera, segunda);
+        }
         // Backups copy the file and network mode shares it: the journal stays a plain file.
-        Comando j;
-        preparar(db, QStringLiteral("PRAGMA journal_mode=DELETE"), j);
-        while (passo(db, j.st)) {}
+        executarPragma(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
         // The lists and reports read whole tables again and again through the shared handle
         // (see compartilhar): a page cache of up to 64 MiB, taken only as pages are read, keeps
         // a large book's pages decrypted for them; a large ORDER BY that outgrows it sorts
         // through a temporary file.
-        Comando cache;
-        preparar(db, QStringLiteral("PRAGMA cache_size = -65536"), cache);
-        while (passo(db, cache.st)) {}
+        executarPragma(db, QStringLiteral("PRAGMA cache_size = -65536"));
     } catch (const ErroBD &e) {
         sqlite3_close(db);
         if ((e.codigo() & 0xff) == SQLITE_NOTADB)
@@ -472,12 +554,104 @@ void Conexao::abrir(const QString &caminho, const ChaveBanco &chave, bool criarA
                                         "de dados não confere.").arg(caminho), e.codigo());
         throw;
     }
+    lembrarPagina(caminho, pagina);
     auto motor = std::make_shared<Motor>();
     motor->db = db;
     motor->caminho = caminho;
     motor->impressaoChave = Motor::impressao(chave.m_hex);
     motor->arquivo = Motor::identidade(caminho);
+    motor->pagina = pagina;
     adotar(std::move(motor));
+}
+
+int Conexao::tamanhoPagina() const
+{
+    return m_db ? m_motor->pagina : 0;
+}
+
+void Conexao::copiarPara(const QString &destino, const ChaveBanco &chave, int tamanhoPagina)
+{
+    exigirAberta();
+    if (!chave.valida())
+        throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
+                                    "do programa (finvora.conf)."));
+    if (tamanhoPagina != PaginaNova && tamanhoPagina != PaginaAntiga)
+        throw ErroBD(QStringLiteral("Tamanho de página inválido para o banco de dados."));
+    if (emTransacao())
+        throw ErroBD(QStringLiteral("A cópia do banco de dados não pode ser feita dentro de uma transação."));
+    if (QFileInfo::exists(destino))
+        throw ErroBD(QStringLiteral("O arquivo \"%1\" já existe.").arg(destino));
+    const qint64 versao = escalar(QStringLiteral("PRAGMA user_version")).toLongLong();
+    // An attached file opens as this connection's file did, never made: it is made here, empty.
+    criar()->Open(destino, chave, true, tamanhoPagina);
+    Execute(QStringLiteral("ATTACH DATABASE ? AS finvora_copia KEY ?"),
+            {destino, QString::fromLatin1(QByteArrayLiteral("x'") + chave.m_hex + QByteArrayLiteral("'"))});
+    try {
+        Execute(QStringLiteral("PRAGMA finvora_copia.cipher_page_size = %1").arg(tamanhoPagina));
+        Execute(QStringLiteral("PRAGMA finvora_copia.journal_mode = DELETE"));
+        // The indexes are sorted in memory, in large runs, on a few threads.
+        Execute(QStringLiteral("PRAGMA finvora_copia.cache_size = -65536"));
+        Execute(QStringLiteral("PRAGMA threads = 4"));
+        // One transaction of the new file; this one's is only read. The tables are filled
+        // before their indexes are made: an index made on its full table sorts its rows once,
+        // where one filled a row at a time would be rewritten page after page.
+        Execute(QStringLiteral("BEGIN"));
+        try {
+            struct Objeto
+            {
+                QString tipo, nome, sql;
+            };
+            std::vector<Objeto> objetos;
+            {
+                Leitor l(shared_from_this(),
+                         QStringLiteral("SELECT type, name, sql FROM main.sqlite_master WHERE sql IS NOT NULL "
+                                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+                while (l.proxima())
+                    objetos.push_back({l.texto(0), l.texto(1), l.texto(2)});
+            }
+            static const QRegularExpression criacao(
+                QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?(TABLE|INDEX|VIEW|TRIGGER)\\s+"),
+                QRegularExpression::CaseInsensitiveOption);
+            const auto criarNaCopia = [this](const Objeto &o) {
+                const QRegularExpressionMatch m = criacao.match(o.sql);
+                if (!m.hasMatch())
+                    throw ErroBD(QStringLiteral("O banco de dados tem um objeto que não pode ser copiado (%1).").arg(o.nome));
+                Execute(o.sql.left(m.capturedEnd()) + QStringLiteral("finvora_copia.") + o.sql.mid(m.capturedEnd()));
+            };
+            for (const Objeto &o : objetos)
+                if (o.tipo == QStringLiteral("table")) {
+                    criarNaCopia(o);
+                    Execute(QStringLiteral("INSERT INTO finvora_copia.%1 SELECT * FROM main.%1").arg(aspas(o.nome)));
+                }
+            if (escalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'")).toInt()) {
+                Execute(QStringLiteral("DELETE FROM finvora_copia.sqlite_sequence"));
+                Execute(QStringLiteral("INSERT INTO finvora_copia.sqlite_sequence SELECT * FROM main.sqlite_sequence"));
+            }
+            for (const Objeto &o : objetos)
+                if (o.tipo != QStringLiteral("table"))
+                    criarNaCopia(o);
+            Execute(QStringLiteral("PRAGMA finvora_copia.user_version = %1").arg(versao));
+            Execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            RollbackTrans();
+            throw;
+        }
+    } catch (...) {
+        try {
+            Execute(QStringLiteral("DETACH DATABASE finvora_copia"));
+        } catch (const ErroBD &) {
+            // The copy's own error is the one to report.
+        }
+        throw;
+    }
+    Execute(QStringLiteral("DETACH DATABASE finvora_copia"));
+}
+
+int Conexao::abertasEm(const QString &caminho)
+{
+    QMutexLocker l(&mutexRegistro());
+    return int(std::count_if(registro().begin(), registro().end(),
+                             [&caminho](const Conexao *c) { return c->m_caminho == caminho; }));
 }
 
 bool Conexao::abertaEm(const QString &caminho, const ChaveBanco &chave) const
@@ -591,14 +765,14 @@ QVariant Conexao::escalar(const QString &sql, const Valores &valores)
     return valorColuna(c.st, 0);
 }
 
-void Conexao::copiarPara(const QString &destino, const ChaveBanco &chave)
+void Conexao::copiaInstantanea(const QString &destino, const ChaveBanco &chave)
 {
     exigirAberta();
     if (!chave.valida())
         throw ErroBD(QStringLiteral("A senha do banco de dados não foi encontrada no arquivo de configuração "
                                     "do programa (finvora.conf)."));
     // An encrypted file copies only onto one of the same key and the same page size.
-    const int pagina = escalar(QStringLiteral("PRAGMA cipher_page_size")).toInt();
+    const int pagina = tamanhoPagina();
     sqlite3 *db = nullptr;
     const QByteArray nome = destino.toUtf8();
     int rc = sqlite3_open_v2(nome.constData(), &db,
@@ -1261,7 +1435,11 @@ VerificacaoRapida::Resultado VerificacaoRapida::executar(const QString &caminho,
     // The check never waits for a writer: the file is checked at another start instead.
     sqlite3_busy_timeout(db, 0);
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_key(db, k.constData(), int(k.size())) == SQLITE_OK && registrarRegrasTexto(db) == SQLITE_OK
+    // In the page size the program's own connection found the file in.
+    const QByteArray pagina = "PRAGMA cipher_page_size = " + QByteArray::number(paginaConhecida(caminho));
+    if (sqlite3_key(db, k.constData(), int(k.size())) == SQLITE_OK
+        && sqlite3_exec(db, pagina.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+        && registrarRegrasTexto(db) == SQLITE_OK
         && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {

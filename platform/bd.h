@@ -66,6 +66,12 @@ private:
     QByteArray m_hex;  // 64 hexadecimal digits
 };
 
+/// The size of the pages of a data file, in bytes. New files are written in pages of 4 KiB: a read
+/// decrypts and checks half as much per row as in the 1 KiB pages of the files written before,
+/// which still open as they are.
+constexpr int PaginaNova = 4096;
+constexpr int PaginaAntiga = 1024;
+
 /// Values bound to the "?" of a statement, in order. QString -> text, integers -> integer,
 /// double -> real, QByteArray -> blob, a null or invalid QVariant -> NULL.
 using Valores = QVariantList;
@@ -92,8 +98,9 @@ public:
     static std::shared_ptr<Conexao> abrirSemEspera(const QString &caminho, const ChaveBanco &chave);
 
     /// Opens an existing file with the key and checks the key by reading it; throws ErroBD
-    /// (file missing, unreachable, wrong key, damaged). `criar` makes the file when missing.
-    void Open(const QString &caminho, const ChaveBanco &chave, bool criar = false);
+    /// (file missing, unreachable, wrong key, damaged). `criar` makes the file when missing, in
+    /// pages of `tamanhoPagina` bytes; an existing file is read in the pages it was written in.
+    void Open(const QString &caminho, const ChaveBanco &chave, bool criar = false, int tamanhoPagina = PaginaNova);
     /// Whether this connection is open on `caminho` with `chave` and the file there is still the
     /// one it opened (not removed, replaced or restored since).
     bool abertaEm(const QString &caminho, const ChaveBanco &chave) const;
@@ -109,8 +116,19 @@ public:
     /// up to 10 s for a moment between another program's writes (the connection's wait is 5 s
     /// afterwards). Throws ErroBD; a partial `destino` is then left to the
     /// caller to remove.
-    void copiarPara(const QString &destino, const ChaveBanco &chave);
+    void copiaInstantanea(const QString &destino, const ChaveBanco &chave);
     QString caminho() const { return m_caminho; }
+    /// The size of the pages of the file this connection is open on (PaginaNova, or PaginaAntiga
+    /// for a file written before); 0 when closed. A copy made page by page must use the same.
+    int tamanhoPagina() const;
+    /// Writes everything the file holds into the new file `destino` (which must not exist),
+    /// encrypted with `chave` in pages of `tamanhoPagina` bytes: the tables and their rows, the
+    /// counters of AUTOINCREMENT, the indexes, views and triggers and the user version, read
+    /// through this connection, written in one transaction of the new file. Not inside a transaction of this connection. Throws ErroBD, leaving
+    /// whatever part of `destino` was written for the caller to remove.
+    void copiarPara(const QString &destino, const ChaveBanco &chave, int tamanhoPagina);
+    /// How many connections of this process are open on the file at `caminho`.
+    static int abertasEm(const QString &caminho);
 
     /// Runs one statement with bound values; returns the number of rows changed. Throws ErroBD.
     int Execute(const QString &sql, const Valores &valores = {});
@@ -156,7 +174,7 @@ public:
 
 private:
     struct Motor;
-    void abrir(const QString &caminho, const ChaveBanco &chave, bool criar, int espera);
+    void abrir(const QString &caminho, const ChaveBanco &chave, bool criar, int espera, int tamanhoPagina);
     void exigirAberta() const;
     void adotar(std::shared_ptr<Motor> motor);
     std::shared_ptr<Motor> m_motor;

@@ -129,25 +129,33 @@ void LeituraEmPartes::ler(const std::function<void(Leitor &, int)> &lerParte)
             } juntar{threads};
             const QString caminho = m_conexao->caminho();
             const Abertura abrir = abertura() ? abertura() : Abertura(&Conexao::abrirSemEspera);
+            // Every part of a split read reads on a connection of its own, the first one on this
+            // thread, so the connection given keeps in its page cache none of the pages only this
+            // read wanted; a read that stays whole is read below on the connection given.
+            const auto lerNaPropria = [&](int p, const Valores &v) {
+                try {
+                    auto c = abrir(caminho, m_chave);
+                    // The part reads its pages once, in order: a small cache serves it as well
+                    // and its memory is not held beside the rows the parts keep.
+                    c->Execute(QStringLiteral("PRAGMA cache_size = -1024"));
+                    Leitor l(c, m_sqlFaixa, v);
+                    lerParte(l, p);
+                    lida[size_t(p)] = 1;
+                } catch (...) {
+                    // Read again below, on the connection that holds the lock.
+                }
+            };
             for (int p = 1; p < partes; ++p) {
                 try {
-                    threads.emplace_back([&, p, v = valoresDe(p)] {
-                        try {
-                            Leitor l(abrir(caminho, m_chave), m_sqlFaixa, v);
-                            lerParte(l, p);
-                            lida[size_t(p)] = 1;
-                        } catch (...) {
-                            // Read again below, on the connection that holds the lock.
-                        }
-                    });
+                    threads.emplace_back(lerNaPropria, p, valoresDe(p));
                 } catch (const std::system_error &) {
                     // No thread to be had: this part too is read below.
                 }
             }
-            Leitor l(m_conexao, m_sqlFaixa, valoresDe(0));
-            lerParte(l, 0);
+            if (partes > 1)
+                lerNaPropria(0, valoresDe(0));
         }
-        for (int p = 1; p < partes; ++p) {
+        for (int p = 0; p < partes; ++p) {
             if (!lida[size_t(p)]) {
                 Leitor l(m_conexao, m_sqlFaixa, valoresDe(p));
                 lerParte(l, p);

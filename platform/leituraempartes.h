@@ -14,8 +14,9 @@ namespace finvora {
 ///
 /// Every part reads the same state of the file: the connection given holds a read transaction
 /// from before the first part starts until the last has ended, so no write can land in between.
-/// A part whose own connection cannot be had (a write is under way, the file went away) is read
-/// on that connection after the others. The read stays in one part, on the connection given,
+/// Each part reads on a connection of its own with a small page cache, so the pages read once
+/// are not kept; a part whose own connection cannot be had (a write is under way, the file went
+/// away) is read on the connection given after the others. The read stays in one part, on the connection given,
 /// when splitting would not pay or could change what is read: a small table, a statement the
 /// engine serves through an index, a connection inside a transaction (its rows not yet
 /// committed are visible to it alone), a connection not opened with `chave`.

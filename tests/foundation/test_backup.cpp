@@ -17,6 +17,7 @@
 #include "platform/bd.h"
 #include "platform/pastas.h"
 #include "support/ambiente.h"
+#include "support/bancoteste.h"
 #include "support/discocheio.h"
 #include "support/principalgravada.h"
 
@@ -349,6 +350,53 @@ TEST_F(Backup, RestauracaoEmRedeSubstituiOArquivoDaRede)
     EXPECT_EQ(bancosDe(rede), QStringList(QStringLiteral("Caixa")));
     EXPECT_EQ(conteudo(banco()), localAntes);
     EXPECT_EQ(amb.ctx.estado->conexao->caminho(), rede);
+}
+
+// Copies and restores go across page sizes: a file still in pages of 1 KiB (a network file is
+// never rewritten) is backed up whole; such a backup restores over a file of 4 KiB pages and is
+// then rewritten, the backup itself untouched; a backup of 4 KiB pages restores over the network
+// file of 1 KiB pages.
+TEST_F(Backup, CopiasERestauracoesEntreTamanhosDePagina)
+{
+    const QString copiaNova = fazerBackup(QStringLiteral("nova.fnvdb"));
+    QDir().mkpath(amb.arquivo(QStringLiteral("rede")));
+    const QString rede = amb.arquivo(QStringLiteral("rede/dados.fnvdb"));
+    teste::criarBancoAntigo(rede, 20);
+    opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
+    opcoes::RedeLocal.gravar(amb.config, rede);
+    inserirBanco(QStringLiteral("Banco antigo"));
+    ASSERT_EQ(amb.ctx.estado->conexao->tamanhoPagina(), PaginaAntiga);
+
+    const QString copiaAntiga = fazerBackup(QStringLiteral("antiga.fnvdb"));
+    EXPECT_TRUE(verificarBancoDados(copiaAntiga));
+    EXPECT_EQ(bancosDe(copiaAntiga), QStringList(QStringLiteral("Banco antigo")));
+    EXPECT_EQ(Conexao::abrirArquivo(copiaAntiga, ChaveBanco::doPrograma())
+                  ->escalar(QStringLiteral("SELECT count(*) FROM pagar"))
+                  .toInt(),
+              20);
+
+    amb.interacao.responderArquivo(copiaNova);
+    RestaurarBackup(amb.ctx);
+    EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup restaurado com sucesso!"));
+    amb.interacao.limpar();
+    EXPECT_EQ(amb.ctx.estado->conexao->caminho(), rede);
+    EXPECT_EQ(amb.ctx.estado->conexao->tamanhoPagina(), PaginaNova);
+    EXPECT_EQ(bancosDe(rede), QStringList(QStringLiteral("Caixa")));
+
+    opcoes::EmRede.gravar(amb.config, QStringLiteral("0"));
+    opcoes::RedeLocal.gravar(amb.config, QStringLiteral("SemRede"));
+    const QByteArray bytesCopia = conteudo(copiaAntiga);
+    amb.interacao.responderArquivo(copiaAntiga);
+    RestaurarBackup(amb.ctx);
+    EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup restaurado com sucesso!"));
+    ASSERT_TRUE(amb.ctx.estado->conexao->aberta());
+    EXPECT_EQ(amb.ctx.estado->conexao->caminho(), banco());
+    EXPECT_EQ(amb.ctx.estado->conexao->tamanhoPagina(), PaginaNova);
+    EXPECT_EQ(amb.ctx.estado->conexao->escalar(QStringLiteral("SELECT count(*) FROM pagar")).toInt(), 20);
+    EXPECT_EQ(bancosDe(banco()), QStringList(QStringLiteral("Banco antigo")));
+    EXPECT_TRUE(verificarBancoDados(banco()));
+    EXPECT_EQ(conteudo(copiaAntiga), bytesCopia);
+    EXPECT_EQ(Conexao::abrirArquivo(copiaAntiga, ChaveBanco::doPrograma())->tamanhoPagina(), PaginaAntiga);
 }
 
 TEST_F(Backup, RestaurarOProprioArquivoNaoPerdeNada)

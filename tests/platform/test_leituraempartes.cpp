@@ -5,11 +5,14 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <vector>
 
 #include "foundation/conectarbd.h"
 #include "platform/bd.h"
 #include "platform/leituraempartes.h"
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
 
 using namespace finvora;
 using namespace Qt::StringLiterals;
@@ -190,4 +193,50 @@ TEST_F(LeituraEmPartesTeste, ArquivoTrocadoLidoInteiroNaConexaoDada)
     const auto partes = lerPartes(l);
     EXPECT_FALSE(partes[0].empty());
     EXPECT_EQ(juntas(partes), esperadas);
+}
+
+namespace {
+
+qint64 cacheUsado(Conexao &c)
+{
+    int atual = 0, pico = 0;
+    sqlite3_db_status(c.handle(), SQLITE_DBSTATUS_CACHE_USED, &atual, &pico, 0);
+    return atual;
+}
+
+} // namespace
+
+// Every part reads on a connection of its own with a small page cache: the connection given
+// keeps none of the pages only the read wanted, and no part holds the pages it has read.
+TEST_F(LeituraEmPartesTeste, CadaParteLeNumaConexaoPropriaDeCachePequeno)
+{
+    std::mutex m;
+    std::vector<std::shared_ptr<Conexao>> abertas;
+    LeituraEmPartes::definirAbertura([&](const QString &caminho, const ChaveBanco &chave) {
+        auto c = Conexao::abrirSemEspera(caminho, chave);
+        const std::lock_guard<std::mutex> g(m);
+        abertas.push_back(c);
+        return c;
+    });
+    const auto restaurar = qScopeGuard([] { LeituraEmPartes::definirAbertura({}); });
+    // What the whole read takes in a page cache, on a connection of its own.
+    auto inteira = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+    const qint64 vazia = cacheUsado(*inteira);
+    std::vector<qint64> esperadas;
+    {
+        Leitor leitor(inteira, Sql, {u"Pendente"_s});
+        while (leitor.proxima())
+            esperadas.push_back(leitor.inteiro(0));
+    }
+    const qint64 daLeitura = cacheUsado(*inteira) - vazia;
+
+    c = Conexao::abrirArquivo(caminho, ChaveBanco::doPrograma());
+    LeituraEmPartes l(c, ChaveBanco::doPrograma(), u"pagar"_s, Sql, SqlFaixa, {u"Pendente"_s});
+    ASSERT_GE(l.partes(), 2);
+    const qint64 antes = cacheUsado(*c);
+    EXPECT_EQ(juntas(lerPartes(l)), esperadas);
+    EXPECT_EQ(int(abertas.size()), l.partes());
+    for (const auto &a : abertas)
+        EXPECT_EQ(a->escalar(u"PRAGMA cache_size"_s).toInt(), -1024);
+    EXPECT_LT(cacheUsado(*c) - antes, daLeitura / 8);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ambiente.h"
+#include "database/esquema.h"
 #include "foundation/conectarbd.h"
+#include "foundation/indicesfiltros.h"
 #include "foundation/verificacaologin.h"
 
 namespace finvora::teste {
@@ -19,6 +21,23 @@ std::shared_ptr<Conexao> bancoNovo(Ambiente &amb)
     }
     ConectarBD(amb.ctx);
     return amb.ctx.estado->conexao;
+}
+
+void criarBancoAntigo(const QString &caminho, int lancamentos)
+{
+    auto c = Conexao::criar();
+    c->Open(caminho, ChaveBanco::doPrograma(), true, PaginaAntiga);
+    Transacao t(*c);
+    c->executarScript(esquemaSql());
+    for (const QString &tabela : {QStringLiteral("pagar"), QStringLiteral("receber")})
+        c->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                  "INSERT INTO %1 (data, descricao, vencimento, valor, estatus) "
+                                  "SELECT '2026/12/' || printf('%02d', 1 + i % 28), 'Lançamento ' || i, "
+                                  "'2027/01/' || printf('%02d', 1 + i % 28), (i % 900) || ',00', 'Em aberto' FROM n")
+                       .arg(tabela),
+                   {lancamentos});
+    t.confirmar();
+    garantirIndicesFiltros(*c);
 }
 
 std::shared_ptr<Conexao> conexaoPropria(Ambiente &amb)

@@ -11,6 +11,9 @@ class Ambiente;
 /// A fresh data file "dados.fnvdb" in the test's program folder, made from the program's
 /// schema, with the shared connection of the context opened on it.
 std::shared_ptr<Conexao> bancoNovo(Ambiente &amb);
+/// A data file at `caminho` as the program wrote them before pages of 4 KiB: the program's schema
+/// and rows in pages of 1 KiB, with `lancamentos` payables and as many receivables.
+void criarBancoAntigo(const QString &caminho, int lancamentos);
 /// A connection of its own on the test's data file (made when missing).
 std::shared_ptr<Conexao> conexaoPropria(Ambiente &amb);
 /// A key other than the program's, for files the program must not open.
