@@ -1,5 +1,7 @@
 #include "foundation/conectarbd.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include "foundation/contexto.h"
 #include "foundation/indicesfiltros.h"
 #include "foundation/opcoes.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/paginas.h"
 #include "platform/bd.h"
 #include "platform/pastas.h"
@@ -82,8 +85,19 @@ bool ConectarBD(Contexto &ctx, const QString &arquivo, const ChaveBanco &senha, 
             estado.conexao->Open(caminho, senha);
         exigirTabelasDoPrograma(*estado.conexao, caminho);
         aplicarDanoConhecido(ctx, *estado.conexao, caminho);
-        if (local)
-            atualizarPaginas(*estado.conexao, senha);
+        if (local) {
+            // Done once for a file of an older version; a large book takes a while.
+            std::optional<Progresso> progresso;
+            atualizarPaginas(*estado.conexao, senha, [&](int etapa) {
+                if (!progresso) {
+                    progresso.emplace(ctx, QStringLiteral("Atualizando o banco de dados"),
+                                      QStringLiteral("Aguarde: o arquivo de dados está sendo convertido para esta "
+                                                     "versão do Finvora. Isto é feito uma única vez."));
+                    progresso->definirMaximo(EtapasPaginas);
+                }
+                progresso->definir(etapa);
+            });
+        }
         garantirIndicesFiltros(*estado.conexao);
     } catch (const ErroBD &e) {
         estado.conexao = Conexao::criar();

@@ -116,8 +116,14 @@ void definirPassoPaginas(std::function<void(const char *)> p)
     passoPaginas() = std::move(p);
 }
 
-bool atualizarPaginas(Conexao &conexao, const ChaveBanco &chave)
+bool atualizarPaginas(Conexao &conexao, const ChaveBanco &chave, const std::function<void(int etapa)> &aoAvancar)
 {
+    int etapa = 0;
+    const auto passo = [&](const char *nome) {
+        ::finvora::passo(nome);
+        if (aoAvancar)
+            aoAvancar(++etapa);
+    };
     if (!conexao.aberta())
         return false;
     const QString caminho = conexao.caminho();

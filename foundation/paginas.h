@@ -22,7 +22,12 @@ class Conexao;
 /// one this program has other connections open on. Returns true when the file was rewritten;
 /// `conexao` is then open on the new one. Throws ErroBD only when neither the new file nor the
 /// old one reopens after the rename.
-bool atualizarPaginas(Conexao &conexao, const ChaveBanco &chave);
+/// `aoAvancar`, when given, is told each step reached (1 to EtapasPaginas), from the moment the
+/// rewrite really starts: a rewrite of a large book takes a while, and the user is shown so.
+bool atualizarPaginas(Conexao &conexao, const ChaveBanco &chave, const std::function<void(int etapa)> &aoAvancar = {});
+
+/// How many steps a rewrite reports through `aoAvancar`.
+constexpr int EtapasPaginas = 6;
 
 /// The names the rewrite gives, beside the data file, to the new file while it is written and
 /// to the old one while it is kept.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "foundation/conectarbd.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/opcoes.h"
 #include "foundation/paginas.h"
 #include "platform/bd.h"
@@ -235,6 +236,37 @@ TEST(Paginas, ArquivoAntigoEhReescritoUmaVezAoAbrirEContinuaIgual)
     ConectarBD(amb.ctx);
     EXPECT_FALSE(atualizarPaginas(*amb.ctx.estado->conexao, ChaveBanco::doPrograma()));
     EXPECT_EQ(inode(caminho), identidade);
+}
+
+// The rewrite of an old book shows the progress window from its start to its end; an open that
+// finds nothing to rewrite shows none.
+TEST(Paginas, ReescritaMostraOProgresso)
+{
+    teste::Ambiente amb;
+    const QString caminho = amb.arquivo(QStringLiteral("dados.fnvdb"));
+    teste::criarBancoAntigo(caminho, 200);
+    QStringList vistos;
+    definirPassoPaginas([&](const char *nome) {
+        frmcarregando *janela = amb.ctx.achar<frmcarregando>();
+        vistos << QString::fromLatin1(nome) + QLatin1Char('=')
+                      + (janela && janela->isVisible() ? QStringLiteral("visivel") : QStringLiteral("-"));
+    });
+    ConectarBD(amb.ctx);
+    definirPassoPaginas({});
+    ASSERT_EQ(amb.ctx.estado->conexao->tamanhoPagina(), PaginaNova);
+    // The window is made at the first step, so the test hook, called before it, sees none.
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("trava=-"), QStringLiteral("copiado=visivel"),
+                                   QStringLiteral("verificado=visivel"), QStringLiteral("reserva=visivel"),
+                                   QStringLiteral("trocado=visivel"), QStringLiteral("reaberto=visivel")}));
+    frmcarregando *janela = amb.ctx.achar<frmcarregando>();
+    EXPECT_TRUE(!janela || !janela->isVisible());
+    EXPECT_TRUE(amb.interacao.vistas().isEmpty());
+
+    vistos.clear();
+    fecharConexoes(amb.ctx);
+    ConectarBD(amb.ctx);
+    janela = amb.ctx.achar<frmcarregando>();
+    EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 // A kill at any step of the rewrite leaves a whole file at the path, old or new, with every row;
