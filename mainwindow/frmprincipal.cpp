@@ -20,6 +20,7 @@
 #include "core/datas.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/frmdica.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
@@ -376,7 +377,7 @@ void frmprincipal::Form_Load()
             m_receberAdiada = true;
         dadosreceber();
         CarregarConfigSoft();
-        QCoreApplication::processEvents();
+        Progresso::ceder();
     }
     if (opcoes::AlertasVencimento.ler(m_ctx.config) == u"1"_s) {
         mnualertavenc->setChecked(true);
