@@ -239,33 +239,70 @@ void clicarPeloSistema(QWidget *alvo)
         janela, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
-// The menu bar's title that holds `acao`, clicked as the window system delivers it.
-void abrirMenuPeloSistema(Mundo &m, QAction *acao)
+// The items from the menu bar down to `acao`: the title, the submenus, the item.
+QList<QAction *> caminhoNoMenu(Mundo &m, QAction *acao)
 {
-    QMenuBar *barra = m.principal->menuBar();
-    QAction *topo = nullptr;
-    for (QAction *a : barra->actions()) {
-        QList<QAction *> pilha{a};
-        while (!pilha.isEmpty() && !topo) {
-            QAction *x = pilha.takeLast();
-            if (x == acao)
-                topo = a;
-            else if (x->menu())
-                pilha << x->menu()->actions();
-        }
-        if (topo)
+    const std::function<bool(QAction *, QList<QAction *> &)> achar = [&](QAction *a, QList<QAction *> &caminho) {
+        caminho << a;
+        if (a == acao)
+            return true;
+        if (a->menu())
+            for (QAction *x : a->menu()->actions())
+                if (achar(x, caminho))
+                    return true;
+        caminho.removeLast();
+        return false;
+    };
+    QList<QAction *> caminho;
+    for (QAction *a : m.principal->menuBar()->actions())
+        if (achar(a, caminho))
             break;
-    }
-    ASSERT_NE(topo, nullptr);
-    const QPoint centro = barra->actionGeometry(topo).center();
-    QWindow *janela = m.principal->windowHandle();
-    const QPointF local = barra->mapTo(m.principal, centro);
-    const QPointF global = barra->mapToGlobal(centro);
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        janela, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        janela, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    return caminho;
 }
+
+void clicarEm(QWidget *w, const QPoint &centro)
+{
+    QWidget *topo = w->window();
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        topo->windowHandle(), w->mapTo(topo, centro), w->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        topo->windowHandle(), w->mapTo(topo, centro), w->mapToGlobal(centro), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+}
+
+/// A user choosing a menu item with the mouse, one click per yield: the title on the menu bar,
+/// then each item in the menu that opened, as long as one opens while the work runs.
+class EscolhaNoMenu
+{
+public:
+    EscolhaNoMenu(Mundo &m, QAction *acao) : m_mundo(m), m_caminho(caminhoNoMenu(m, acao))
+    {
+        EXPECT_FALSE(m_caminho.isEmpty());
+    }
+    void passo()
+    {
+        if (m_passo >= m_caminho.size())
+            return;
+        QAction *a = m_caminho[m_passo];
+        if (m_passo == 0) {
+            QMenuBar *barra = m_mundo.principal->menuBar();
+            clicarEm(barra, barra->actionGeometry(a).center());
+            ++m_passo;
+            return;
+        }
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && menu->actions().contains(a)) {
+            clicarEm(menu, menu->actionGeometry(a).center());
+            ++m_passo;
+        }
+    }
+
+private:
+    Mundo &m_mundo;
+    QList<QAction *> m_caminho;
+    qsizetype m_passo = 0;
+};
 
 // The title bar's close, as the window system asks it.
 void fecharPeloSistema(QWidget *w)
@@ -380,8 +417,12 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     const QString classe = QString::fromLatin1(j->metaObject()->className());
     int cedencias = 0;
     bool interrompido = false;
+    EscolhaNoMenu escolha(m, m.acao(c.menu));
     Pausa::definirGancho([&] {
-        if (++cedencias != 2 || interrompido)
+        ++cedencias;
+        if (interrupcao == Interrupcao::MenuDeNovo && cedencias > 2)
+            escolha.passo();
+        if (cedencias != 2 || interrompido)
             return;
         interrompido = true;
         switch (interrupcao) {
@@ -390,7 +431,7 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
             if (QPushButton *b = botao(j, c.botao))
                 clicarPeloSistema(b);
             break;
-        case Interrupcao::MenuDeNovo: abrirMenuPeloSistema(m, m.acao(c.menu)); break;
+        case Interrupcao::MenuDeNovo: escolha.passo(); break;
         case Interrupcao::Sair:
             if (QPushButton *b = botao(j, c.sair))
                 clicarPeloSistema(b);
@@ -405,10 +446,12 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     Mundo::assentar();
     if (interrupcao == Interrupcao::MenuDeNovo) {
         // The held click opened the menu once the work had ended; the user now chooses the item.
-        EXPECT_NE(QApplication::activePopupWidget(), nullptr);
-        fecharMenusAbertos();
-        m.acao(c.menu)->trigger();
-        Mundo::assentar();
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opened while the work ran";
+        if (QApplication::activePopupWidget()) {
+            fecharMenusAbertos();
+            m.acao(c.menu)->trigger();
+            Mundo::assentar();
+        }
     }
 
     const std::map<QString, QStringList> visto = retrato(m);
