@@ -91,6 +91,8 @@ struct Comando
     const char *sair;   // the window's "Cancelar" or "Sair", or null
     std::function<void(Mundo &, QWidget &)> preparar = {};  // fields a user fills before the start
     bool email = false;  // the work sends a mail
+    const char *antes = nullptr;  // a button of the opened window that opens the working one
+    int cedencia = 2;  // the yield the user acts at; a printout that yields once by design: 1
 };
 
 void PrintTo(const Comando &c, std::ostream *os) { *os << c.nome; }
@@ -349,6 +351,13 @@ protected:
             c.preparar(m, *j);
         if (j && c.email)
             preencherEmail(m, *j);
+        if (j && c.antes) {
+            if (QPushButton *b = botao(j, c.antes))
+                QTest::mouseClick(b, Qt::LeftButton);
+            Mundo::assentar();
+            j = m.janelaAberta();
+            EXPECT_FALSE(j.isNull()) << c.antes;
+        }
         return j;
     }
     static void preencherEmail(Mundo &m, QWidget &j)
@@ -420,9 +429,9 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     EscolhaNoMenu escolha(m, m.acao(c.menu));
     Pausa::definirGancho([&] {
         ++cedencias;
-        if (interrupcao == Interrupcao::MenuDeNovo && cedencias > 2)
+        if (interrupcao == Interrupcao::MenuDeNovo && cedencias > c.cedencia)
             escolha.passo();
-        if (cedencias != 2 || interrompido)
+        if (cedencias != c.cedencia || interrompido)
             return;
         interrompido = true;
         switch (interrupcao) {
@@ -441,7 +450,7 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     iniciar(m, c, j);
     Pausa::definirGancho({});
     const int cedenciasDoTrabalho = cedencias;
-    EXPECT_GE(cedenciasDoTrabalho, 2) << "the work must yield at least twice";
+    EXPECT_GE(cedenciasDoTrabalho, c.cedencia) << "the work must yield at least twice";
     EXPECT_TRUE(interrompido);
     Mundo::assentar();
     if (interrupcao == Interrupcao::MenuDeNovo) {
@@ -530,6 +539,10 @@ const Comando comandos[] = {
      }},
     {"EmailRelatorio", "mnuretviaemail", "cmdenviarret", nullptr, {}, true},
     {"EmailEstatisticas", "mnuestviaemail", "cmdenviar2", nullptr, {}, true},
+    {"ImpressaoMovimentoAnual", "mnuanualpagar", "cmdImprimir", "cmdsair"},
+    {"ImpressaoFluxoDeCaixa", "mnuretfxgeral", "cmdImprimir", nullptr, {}, false, "cmdnatela"},
+    {"ImpressaoRelatorioIntegrado", "mnuretint", "cmdImprimir", nullptr, [](Mundo &, QWidget &j) { preencherDatas(j); },
+     false, "cmdnatela", 1},
     {"EstatisticasPagar", "mnuestpagar", nullptr, nullptr},
     {"EstatisticasClientes", "mnuestcli", nullptr, nullptr},
     {"EstatisticasCentroDeCusto", "mnuestplanopagar", nullptr, nullptr},
