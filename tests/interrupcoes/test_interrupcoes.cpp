@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <map>
+#include <vector>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "accounts/comandosbanco.h"
@@ -387,8 +388,6 @@ protected:
 TEST_P(Interrompido, NadaQuebraNemSeMistura)
 {
     const auto &[c, interrupcao] = GetParam();
-    if ((interrupcao == Interrupcao::Sair && !c.sair) || (interrupcao == Interrupcao::BotaoDeNovo && !c.botao))
-        GTEST_SKIP() << "the window has no such button";
     ASSERT_FALSE(livro().isEmpty());
 
     // The same steps one after the other: what the user must see in the end.
@@ -450,12 +449,12 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     iniciar(m, c, j);
     Pausa::definirGancho({});
     const int cedenciasDoTrabalho = cedencias;
-    EXPECT_GE(cedenciasDoTrabalho, c.cedencia) << "the work must yield at least twice";
+    EXPECT_GE(cedenciasDoTrabalho, c.cedencia) << "the work must yield as often as the table says";
     EXPECT_TRUE(interrompido);
     Mundo::assentar();
     if (interrupcao == Interrupcao::MenuDeNovo) {
         // The held click opened the menu once the work had ended; the user now chooses the item.
-        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opened while the work ran";
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the click on the menu bar did not wait for the end of the work";
         if (QApplication::activePopupWidget()) {
             fecharMenusAbertos();
             m.acao(c.menu)->trigger();
@@ -548,14 +547,21 @@ const Comando comandos[] = {
     {"EstatisticasCentroDeCusto", "mnuestplanopagar", nullptr, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Comandos, Interrompido,
-    ::testing::Combine(::testing::ValuesIn(comandos),
-                       ::testing::Values(Interrupcao::Fechar, Interrupcao::BotaoDeNovo, Interrupcao::MenuDeNovo,
-                                         Interrupcao::Sair)),
-    [](const ::testing::TestParamInfo<std::tuple<Comando, Interrupcao>> &i) {
-        return std::string(std::get<0>(i.param).nome) + "_" + nomeDe(std::get<1>(i.param));
-    });
+// Every command with every interruption its window allows.
+std::vector<std::tuple<Comando, Interrupcao>> casos()
+{
+    std::vector<std::tuple<Comando, Interrupcao>> r;
+    for (const Comando &c : comandos)
+        for (Interrupcao i : {Interrupcao::Fechar, Interrupcao::BotaoDeNovo, Interrupcao::MenuDeNovo, Interrupcao::Sair})
+            if ((i != Interrupcao::BotaoDeNovo || c.botao) && (i != Interrupcao::Sair || c.sair))
+                r.emplace_back(c, i);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, Interrompido, ::testing::ValuesIn(casos()),
+                         [](const ::testing::TestParamInfo<std::tuple<Comando, Interrupcao>> &i) {
+                             return std::string(std::get<0>(i.param).nome) + "_" + nomeDe(std::get<1>(i.param));
+                         });
 
 } // namespace
 } // namespace finvora
