@@ -44,9 +44,10 @@ public:
 ///   close is kept and carried out once the work has ended, never lost;
 /// - so nothing half-done is shown, exported, sent or written: the work ends whole, then the
 ///   user's next action runs.
-/// No window of the program lets the user stop its work early, so the progress window has no
-/// button of its own. `Pausa` (platform/pausa.h) carries this out; a wait on something outside
-/// (the keyring, a mail going out) counts as one long yield (`Pausa::Trecho`).
+/// The progress window has no button to stop the work; work that ends early when the window it
+/// fills is closed (the cash flow) asks `Pausa::fechamentoPedido` at its yields. `Pausa`
+/// (platform/pausa.h) carries the rule out; a wait on something outside (the keyring, a mail
+/// going out) counts as one long yield (`Pausa::Trecho`).
 class Progresso
 {
 public:
