@@ -25,6 +25,7 @@
 #include "foundation/preparojanela.h"
 #include "platform/bd.h"
 #include "platform/listaview.h"
+#include "platform/pausa.h"
 
 namespace finvora {
 
@@ -111,7 +112,7 @@ void consultar(Contexto &ctx, Parte &p, const QString &inicio, const QString &fi
 }
 
 /// Turns the rows read into list rows and totals, moving the progress bar; false when the
-/// cash-flow window was closed meanwhile.
+/// cash-flow window was closed meanwhile (its close waits for the end of the run).
 bool percorrer(Parte &p, Progresso &progresso, const QPointer<frmfluxo> &janela)
 {
     Recordset &rs = p.rs;
@@ -123,13 +124,13 @@ bool percorrer(Parte &p, Progresso &progresso, const QPointer<frmfluxo> &janela)
     int i = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         progresso.definir(++i);
-        if (!janela || janela->isHidden())
+        if (!janela || janela->isHidden() || Pausa::fechamentoPedido(janela))
             return false;
         p.linhas.push_back(
             LinhaLista{linhaLancamentoDoRecordset(rs, BrancosLinha::SubItens, p.totais, &repetidos), {}, {}});
     }
     rs.Close();
-    return janela && !janela->isHidden();
+    return janela && !janela->isHidden() && !Pausa::fechamentoPedido(janela);
 }
 
 } // namespace
@@ -301,7 +302,7 @@ void frmconfluxo::gerar(bool pagar, bool receber)
             if (!percorrer(p, progresso, janela))
                 return;
     }
-    if (!janela || janela->isHidden())
+    if (!janela || janela->isHidden() || Pausa::fechamentoPedido(janela))
         return;  // closed while the rows were read: the run ends
 
     if (geral) {

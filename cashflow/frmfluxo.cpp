@@ -259,8 +259,6 @@ void frmfluxo::cmdImprimir_Click()
         mod.tituloimpressao = windowTitle();
         mod.subtituloimpressao = lbldata->text();
         progresso.emplace(m_ctx);
-        // The window paints while the pages are drawn, but takes no click until they are done.
-        progresso->semEntradaDoUsuario();
         progresso->definirMaximo(0);
         ImprimirG(p, mod, *progresso);
     } catch (const ErroImpressao &) {

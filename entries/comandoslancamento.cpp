@@ -1,6 +1,5 @@
 #include "entries/comandoslancamento.h"
 
-#include <QCoreApplication>
 
 #include "entries/apoiocomandos.h"
 #include "entries/comandosutilitarios.h"
@@ -10,6 +9,7 @@
 #include "entries/tabelalancamento.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/janelaprincipal.h"
 #include "foundation/modfuncbasicas.h"
 #include "platform/bd.h"
@@ -95,7 +95,7 @@ void removerLancamento(Contexto &ctx, Lado lado)
         p->removerLinha(lista, linha);
     if (ctx.estado->conexao)
         ctx.estado->conexao->Close();
-    QCoreApplication::processEvents();
+    Progresso::ceder();
     // The main window may have gone while events ran.
     ctx.servicos.naPrincipal(
         [lado](JanelaPrincipal &j) { j.selecionarAba(lado == Lado::Pagar ? abas::Pagar : abas::Receber); });

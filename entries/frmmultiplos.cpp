@@ -373,9 +373,7 @@ void frmmultiplos::gravar(const SerieParcelas &serie, Progresso &progresso)
     const std::shared_ptr<Conexao> conexao = conexaoDoTrabalho(m_ctx);
 
     // All the instalments or none: a failure half-way leaves the table as it was, so that a
-    // second try never doubles the rows already written. The progress window keeps moving, but
-    // no click reaches another window while the series is half-written.
-    progresso.semEntradaDoUsuario();
+    // second try never doubles the rows already written.
     Transacao transacao(*conexao);
     VencimentosParcelas vencimentos(serie.inicio, serie.tipo, serie.dias);
     for (qint64 i = 1; double(i) <= serie.quantidade; ++i) {

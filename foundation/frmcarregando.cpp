@@ -1,6 +1,5 @@
 #include "foundation/frmcarregando.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,8 +7,13 @@
 
 #include "foundation/contexto.h"
 #include "foundation/modfuncbasicas.h"
+#include "platform/pausa.h"
 
 namespace finvora {
+
+namespace {
+bool g_cederSempre = false;
+}
 
 QString frmcarregando::tituloPadrao() { return QStringLiteral("Varrendo o banco de dados ..."); }
 
@@ -78,20 +82,24 @@ void Progresso::definirMaximo(int n)
         j->progressobarra->setMinimum(0);
         j->progressobarra->setValue(0);
     }
-    QCoreApplication::processEvents();
+    ceder();
     m_relogio.start();
 }
 
 void Progresso::definir(int posicao)
 {
     m_valor = posicao;
-    if (m_relogio.isValid() && m_relogio.elapsed() < 50 && posicao < m_maximo)
+    if (!g_cederSempre && m_relogio.isValid() && m_relogio.elapsed() < 50 && posicao < m_maximo)
         return;
     m_relogio.start();
     if (frmcarregando *j = janela(); j && m_maximo > 0)
         j->progressobarra->setValue(std::min(posicao, m_maximo));
-    QCoreApplication::processEvents(m_semEntrada ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    ceder();
 }
+
+void Progresso::ceder() { Pausa::ceder(); }
+
+void Progresso::cederSempre(bool sempre) { g_cederSempre = sempre; }
 
 void Progresso::concluir()
 {

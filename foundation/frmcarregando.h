@@ -30,7 +30,25 @@ public:
 
 /// The caller's side of the progress window: shows it, sets the texts and the bar, moves the
 /// bar at most every ~50 ms (a loop of 100,000 rows spends almost nothing in the window) and
-/// unloads it at the end. The window may be closed meanwhile; then updates stop.
+/// unloads it at the end.
+///
+/// The program's one rule for long work and window lifetime. Work runs on the interface thread
+/// and yields to the message loop only through `Progresso` (`definirMaximo`, `definir`) or
+/// `Progresso::ceder()`; nothing in the program calls processEvents itself. While a window's
+/// work runs:
+/// - the windows paint, the progress window moves and timers run, but the user's clicks, keys
+///   and menu choices wait in the window system's queue until the work has ended, so the user
+///   can neither start that work again nor re-prepare the window it fills; a second click on
+///   a button runs after the first run has ended, as a new run;
+/// - a window closed meanwhile (its title bar, "Sair" or "Cancelar" once their click runs, the
+///   main window, an unload through the form registry) is not destroyed under the work: the
+///   close is kept and carried out once the work has ended, never lost;
+/// - so nothing half-done is shown, exported, sent or written: the work ends whole, then the
+///   user's next action runs.
+/// The progress window has no button to stop the work; work that ends early when the window it
+/// fills is closed (the cash flow) asks `Pausa::fechamentoPedido` at its yields. `Pausa`
+/// (platform/pausa.h) carries the rule out; a wait on something outside (the keyring, a mail
+/// going out) counts as one long yield (`Pausa::Trecho`).
 class Progresso
 {
 public:
@@ -44,12 +62,14 @@ public:
     /// The bar at the row's position counted from 1.
     void definir(int posicao);
     void avancar() { definir(m_valor + 1); }
-    /// From now on the window paints while the loop runs, but the user's clicks and keys wait
-    /// until the loop ends: for a write that nothing else may touch half-way.
-    void semEntradaDoUsuario() { m_semEntrada = true; }
     /// Unloads the window now (the destructor does it otherwise).
     void concluir();
     frmcarregando *janela() const;
+
+    /// One yield to the message loop under the rule above, for work that shows no bar.
+    static void ceder();
+    /// For tests: every `definir` yields, not only one every ~50 ms.
+    static void cederSempre(bool sempre);
 
 private:
     Contexto &m_ctx;
@@ -57,11 +77,11 @@ private:
     int m_valor = 0;
     int m_maximo = 0;
     bool m_concluido = false;
-    bool m_semEntrada = false;
 };
 
-/// Keeps a handler from running inside itself when the user clicks again while it yields:
-/// a call made meanwhile is either dropped or run once after the current one.
+/// Keeps a handler from running inside itself when it is called again while it yields (the
+/// user's clicks wait for the end of the work, but a handler may also be called by code run in
+/// a yield): a call made meanwhile is either dropped or run once after the current one.
 class ExecucaoUnica
 {
 public:

@@ -231,7 +231,7 @@ void frmviaemail::enviar(const QString &titulo, const QString &texto)
     enviando->lbltexto->setText(texto);
     Janelas::exibir(enviando);
     hide();
-    QCoreApplication::processEvents();
+    Progresso::ceder();
     SMTP->send();
     m_ctx.janelas.descarregar(this);
 }

@@ -1,7 +1,7 @@
 #include <QAction>
-#include <QCoreApplication>
 
 #include "foundation/contexto.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/opcoes.h"
 #include "mainwindow/frmprincipal.h"
 #include "platform/listaview.h"
@@ -17,8 +17,8 @@ void frmprincipal::CarregarConfigSoft()
     aplicarFonteListas();
     const QColor cor1 = corDeTexto(opcoes::CorFundo1.ler(m_ctx.config));
     const QColor cor2 = corDeTexto(opcoes::CorFundo2.ler(m_ctx.config));
-    // Lets a pending resize or click run first, so the stripes follow the new row height.
-    QCoreApplication::processEvents();
+    // Lets a pending resize run first, so the stripes follow the new row height.
+    Progresso::ceder();
     for (ListaView *l : {lstpagar, lstreceber, lstcaixabanco})
         PintarListras(*l, cor1, cor2);
 }

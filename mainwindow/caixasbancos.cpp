@@ -1,6 +1,5 @@
 #include "mainwindow/caixasbancos.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <vector>
@@ -88,7 +87,7 @@ int carregarUmaVez(Contexto &ctx, const QPointer<ListaView> &lista)
     if (!lista)
         return 0;
     lista->preencher(std::move(linhas));
-    QCoreApplication::processEvents();
+    Progresso::ceder();
     progresso.concluir();
     return lista ? lista->numLinhas() : 0;
 }

@@ -1,6 +1,5 @@
 #include "mainwindow/carregarcontas.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -359,7 +358,7 @@ int CarregarContas(Contexto &ctx, Lado lado, const FiltrosLista &filtros, ListaV
     // instead of keeping it beside the rows the list holds.
     malloc_trim(0);
 #endif
-    QCoreApplication::processEvents();
+    Progresso::ceder();
     progresso.concluir();
     if (!lista)
         return 0;

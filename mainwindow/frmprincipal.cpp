@@ -21,6 +21,7 @@
 #include "foundation/bancodanificado.h"
 #include "foundation/conectarbd.h"
 #include "foundation/contexto.h"
+#include "foundation/frmcarregando.h"
 #include "foundation/frmdica.h"
 #include "foundation/frmlogin.h"
 #include "foundation/frmloginsoft.h"
@@ -377,7 +378,7 @@ void frmprincipal::Form_Load()
             m_receberAdiada = true;
         dadosreceber();
         CarregarConfigSoft();
-        QCoreApplication::processEvents();
+        Progresso::ceder();
     }
     if (opcoes::AlertasVencimento.ler(m_ctx.config) == u"1"_s) {
         mnualertavenc->setChecked(true);

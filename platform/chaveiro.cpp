@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
+#include "platform/pausa.h"
+
 namespace finvora {
 
 namespace {
@@ -25,6 +27,7 @@ void esperar(QKeychain::Job &job)
     QEventLoop laco;
     QObject::connect(&job, &QKeychain::Job::finished, &laco, &QEventLoop::quit);
     job.start();
+    const Pausa::Trecho trecho;  // the work waits here as it would in a yield
     laco.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/correio.h"
 
+#include "platform/pausa.h"
+
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -234,7 +236,10 @@ void Correio::send()
     QEventLoop espera;
     connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
     trabalho->start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const Pausa::Trecho trecho;  // the window waits here as it would in a yield
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     trabalho->wait();
     delete trabalho;
 

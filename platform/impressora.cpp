@@ -532,7 +532,7 @@ std::unique_ptr<QPrinter> DestinoImpressao::criarQPrinter() const
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-QList<DocumentoImpresso> DestinoImpressao::documentos() const
+const QList<DocumentoImpresso> &DestinoImpressao::documentos() const
 {
     return m_estado->documentos;
 }

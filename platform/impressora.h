@@ -242,8 +242,9 @@ public:
     /// the system has none, or the PDF file); null for the recorder and when nothing can print.
     std::unique_ptr<QPrinter> criarQPrinter() const;
 
-    /// Recorder only: what the recorded printouts printed, oldest first.
-    QList<DocumentoImpresso> documentos() const;
+    /// Recorder only: what the recorded printouts printed, oldest first (the recorder's own
+    /// list, so that a loop over one of its documents reads a live list, not a freed copy).
+    const QList<DocumentoImpresso> &documentos() const;
     void registrar(const DocumentoImpresso &documento) const;
     /// Printable size of the recorder, in twips.
     double larguraGravador() const;

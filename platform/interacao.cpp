@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "platform/pausa.h"
+
 namespace finvora {
 
 void Interacao::erro(const QString &descricao)
@@ -102,6 +104,7 @@ Resposta InteracaoQt::mensagem(const QString &texto, const QString &titulo, Boto
         caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    const Pausa::LacoAninhado laco;
     switch (caixa.exec()) {
     case QMessageBox::Yes: return Resposta::Sim;
     case QMessageBox::No: return Resposta::Nao;
@@ -113,6 +116,7 @@ Resposta InteracaoQt::mensagem(const QString &texto, const QString &titulo, Boto
 std::optional<QString> InteracaoQt::entrada(const QString &pergunta, const QString &titulo, const QString &padrao)
 {
     bool ok = false;
+    const Pausa::LacoAninhado laco;
     const QString texto = QInputDialog::getText(pai(), titulo, pergunta, QLineEdit::Normal, padrao, &ok);
     if (!ok)
         return std::nullopt;
@@ -121,6 +125,7 @@ std::optional<QString> InteracaoQt::entrada(const QString &pergunta, const QStri
 
 QString InteracaoQt::abrirArquivo(const QString &titulo, const QString &filtro, const QString &inicial)
 {
+    const Pausa::LacoAninhado laco;
     return QFileDialog::getOpenFileName(pai(), titulo, inicial, filtroQt(filtro));
 }
 
@@ -128,6 +133,7 @@ QString InteracaoQt::salvarArquivo(const QString &titulo, const QString &filtro,
 {
     // The program's exports and backups replace an existing file of the chosen name without a
     // question, so the dialog must not ask either.
+    const Pausa::LacoAninhado laco;
     return QFileDialog::getSaveFileName(pai(), titulo, inicial, filtroQt(filtro), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
@@ -135,6 +141,7 @@ QString InteracaoQt::salvarArquivo(const QString &titulo, const QString &filtro,
 bool InteracaoQt::dialogoImpressao(QPrinter &impressora)
 {
     QPrintDialog dialogo(&impressora, pai());
+    const Pausa::LacoAninhado laco;
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -142,6 +149,7 @@ void InteracaoQt::visualizarImpressao(QPrinter &impressora, const std::function<
 {
     QPrintPreviewDialog previa(&impressora, pai());
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter *p) { desenhar(p); });
+    const Pausa::LacoAninhado laco;
     previa.exec();
 }
 

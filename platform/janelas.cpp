@@ -1,5 +1,7 @@
 #include "platform/janelas.h"
 
+#include "platform/pausa.h"
+
 namespace finvora {
 
 void Janelas::registrar(const QByteArray &nome, QWidget *janela)
@@ -27,6 +29,11 @@ bool Janelas::descarregar(QWidget *janela)
 {
     if (!janela)
         return true;
+    if (Pausa::emCurso()) {
+        // The work that yields may still use it: it goes when the work has ended.
+        Pausa::fecharAoFim(janela);
+        return true;
+    }
     if (!janela->close())
         return false;
     // Forget it now: the object lives until deleteLater runs, but it is no longer loaded.

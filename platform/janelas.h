@@ -8,8 +8,9 @@
 namespace finvora {
 
 /// The form registry: every window of the program exists at most once. It is created on first
-/// use, kept here while loaded, and deleted later (never at once) when unloaded, so code that
-/// yields to the event loop while filling a window never touches a deleted one.
+/// use, kept here while loaded, and deleted later (never at once) when unloaded. An unload asked
+/// while the program's work yields is carried out once the work has ended (see `Pausa`), so
+/// the work never goes on with a window deleted under it.
 class Janelas final : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     bool carregada(const char *nomeClasse) const;
 
     /// Unloads one window (closes it; it is deleted later). False when it refused to close.
+    /// Asked from inside a yield of the work, the window is unloaded once the work has ended.
     bool descarregar(QWidget *janela);
     /// Unloads every window, newest first, stopping at the first that refuses. True when all went.
     bool descarregarTodas();

@@ -6,7 +6,7 @@ set -euo pipefail
 pacotes=(build-essential cmake ninja-build pkgconf qt6-base-dev libqt6opengl6-dev qt6-charts-dev
          qt6-translations-l10n libsqlcipher-dev sqlcipher libsodium-dev qtkeychain-qt6-dev
          libsecret-1-0 libcurl4-openssl-dev ca-certificates libgtest-dev libbenchmark-dev python3-aiosmtpd openssl
-         poppler-utils fonts-liberation xvfb xauth libqt6svg6 tango-icon-theme)
+         poppler-utils fonts-liberation xvfb xauth libqt6svg6 tango-icon-theme qt6-base-private-dev)
 faltando=()
 for p in "${pacotes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltando+=("$p")
