@@ -48,14 +48,8 @@ bool CaixaMeta::eventFilter(QObject *alvo, QEvent *evento)
         if (k->key() == Qt::Key_Backspace || txt.isEmpty() || !txt[0].isPrint())
             return false;  // editing and navigation keys
         // Alt+x is no "x" in a money box; Ctrl goes on to the box's own commands.
-        switch (teclaModificada(k)) {
-        case TeclaModificada::Descartar:
-            return true;
-        case TeclaModificada::Comando:
-            return false;
-        case TeclaModificada::Nao:
-            break;
-        }
+        if (const std::optional<bool> r = filtroTeclaModificada(k))
+            return *r;
         const int pos = m_caixa->hasSelectedText() ? m_caixa->selectionStart() : m_caixa->cursorPosition();
         return !CamposRegistro::aceitaNoDinheiro(m_caixa->text(), pos, txt[0]);
     }

@@ -215,6 +215,19 @@ TeclaModificada teclaModificada(const QKeyEvent *k)
     return TeclaModificada::Comando;
 }
 
+std::optional<bool> filtroTeclaModificada(const QKeyEvent *k)
+{
+    switch (teclaModificada(k)) {
+    case TeclaModificada::Descartar:
+        return true;
+    case TeclaModificada::Comando:
+        return false;
+    case TeclaModificada::Nao:
+        break;
+    }
+    return std::nullopt;
+}
+
 // ---- CamposRegistro
 
 CamposRegistro::CamposRegistro(Contexto &ctx, QWidget *dialogo, Atalhos atalhos)
@@ -463,14 +476,8 @@ bool CamposRegistro::eventFilter(QObject *alvo, QEvent *e)
         }
         // A key held with Alt or Ctrl types nothing: with no shortcut to answer, Alt+A is not
         // an "a", and Ctrl is left to the box's own commands, never to the key filters below.
-        switch (teclaModificada(k)) {
-        case TeclaModificada::Descartar:
-            return true;
-        case TeclaModificada::Comando:
-            return false;
-        case TeclaModificada::Nao:
-            break;
-        }
+        if (const std::optional<bool> r = filtroTeclaModificada(k))
+            return *r;
         if (campo->tipo == Tipo::Marcar)
             return false;
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

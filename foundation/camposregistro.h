@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QClipboard>
 #include <QDate>
 #include <QObject>
@@ -93,6 +94,9 @@ bool periodoLegivel(Interacao &interacao, const CampoData *inicio, const CampoDa
 /// Ctrl+Alt together is AltGr on some systems, a character of the keyboard layout.
 enum class TeclaModificada { Nao, Comando, Descartar };
 TeclaModificada teclaModificada(const QKeyEvent *k);
+/// The answer of a box's key filter where the modifier alone decides: true (the key is eaten)
+/// for Descartar, false (left to the box's own commands) for Comando; empty for a plain key.
+std::optional<bool> filtroTeclaModificada(const QKeyEvent *k);
 
 /// The common behaviour of the fields of every record dialog: the focused field turns light
 /// yellow, Enter moves to the next field, money boxes filter keys and show "#,##0.00", date

@@ -77,6 +77,32 @@ bool falhar(QString *erro, const QString &texto)
     return false;
 }
 
+/// Opens `temporario` beside `destino`, so that the final rename stays on one file system and is
+/// one step.
+bool abrirAoLado(const QString &destino, QTemporaryFile &temporario, QString *erro)
+{
+    const QString pasta = QFileInfo(destino).absolutePath();
+    if (!QFileInfo(pasta).isDir())
+        return falhar(erro, QStringLiteral("a pasta \"%1\" não existe.").arg(nativo(pasta)));
+    temporario.setFileTemplate(pasta + QLatin1Char('/') + QFileInfo(destino).fileName() + QStringLiteral(".XXXXXX.tmp"));
+    temporario.setAutoRemove(true);
+    if (!temporario.open())
+        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), descricaoErroArquivo(temporario, errno)));
+    return true;
+}
+
+/// Puts the finished copy in the place of `destino`, in one step.
+bool trocar(const QString &caminhoTemporario, const QString &destino, QString *erro)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(caminhoTemporario.toStdU16String()),
+                            std::filesystem::path(destino.toStdU16String()), ec);
+    if (ec)
+        return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
+                                .arg(nativo(destino), descricaoErroSistema(ec.value())));
+    return true;
+}
+
 } // namespace
 
 bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QString *erro, bool verificar,
@@ -87,15 +113,9 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
         return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
 
     const QFileInfo infoDestino(destino);
-    const QString pasta = infoDestino.absolutePath();
-    if (!QFileInfo(pasta).isDir())
-        return falhar(erro, QStringLiteral("a pasta \"%1\" não existe.").arg(nativo(pasta)));
-
-    // Beside the target, so that the final rename stays on one file system and is one step.
-    QTemporaryFile temporario(pasta + QLatin1Char('/') + infoDestino.fileName() + QStringLiteral(".XXXXXX.tmp"));
-    temporario.setAutoRemove(true);
-    if (!temporario.open())
-        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), descricaoErroArquivo(temporario, errno)));
+    QTemporaryFile temporario;
+    if (!abrirAoLado(destino, temporario, erro))
+        return false;
 
     QByteArray bloco;
     while (!fonte.atEnd()) {
@@ -132,12 +152,8 @@ bool copiarBancoComSeguranca(const QString &origem, const QString &destino, QStr
             return falhar(erro, QStringLiteral("não foi possível remover o arquivo \"%1\".").arg(nativo(diario)));
     }
 
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(caminhoTemporario.toStdU16String()),
-                            std::filesystem::path(destino.toStdU16String()), ec);
-    if (ec)
-        return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
-                                .arg(nativo(destino), descricaoErroSistema(ec.value())));
+    if (!trocar(caminhoTemporario, destino, erro))
+        return false;
     temporario.setAutoRemove(false);
     return true;
 }
@@ -164,16 +180,10 @@ bool copiarBancoPeloMotor(const QString &origem, const QString &destino, QString
             return falhar(erro, QStringLiteral("não foi possível abrir o arquivo \"%1\": %2").arg(nativo(origem), descricaoErroArquivo(fonte, errno)));
     }
     const QFileInfo infoDestino(destino);
-    const QString pasta = infoDestino.absolutePath();
-    if (!QFileInfo(pasta).isDir())
-        return falhar(erro, QStringLiteral("a pasta \"%1\" não existe.").arg(nativo(pasta)));
-
-    // Beside the target, so that the final rename stays on one file system and is one step.
     // The engine takes the empty file as a new database.
-    QTemporaryFile temporario(pasta + QLatin1Char('/') + infoDestino.fileName() + QStringLiteral(".XXXXXX.tmp"));
-    temporario.setAutoRemove(true);
-    if (!temporario.open())
-        return falhar(erro, QStringLiteral("não foi possível gravar na pasta \"%1\": %2").arg(nativo(pasta), descricaoErroArquivo(temporario, errno)));
+    QTemporaryFile temporario;
+    if (!abrirAoLado(destino, temporario, erro))
+        return false;
     const QString caminhoTemporario = temporario.fileName();
     temporario.close();
     const QString diarioTemporario = caminhoTemporario + QStringLiteral("-journal");
@@ -210,12 +220,8 @@ bool copiarBancoPeloMotor(const QString &origem, const QString &destino, QString
         return falhar(erro, QStringLiteral("a cópia do banco de dados não passou na verificação: ") + motivo);
     QFile::setPermissions(caminhoTemporario, infoDestino.exists() ? QFile::permissions(destino) : QFile::permissions(origem));
 
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(caminhoTemporario.toStdU16String()),
-                            std::filesystem::path(destino.toStdU16String()), ec);
-    if (ec)
-        return falhar(erro, QStringLiteral("não foi possível substituir o arquivo \"%1\": %2")
-                                .arg(nativo(destino), descricaoErroSistema(ec.value())));
+    if (!trocar(caminhoTemporario, destino, erro))
+        return false;
     temporario.setAutoRemove(false);
     return true;
 }

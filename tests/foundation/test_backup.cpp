@@ -17,6 +17,7 @@
 #include "platform/bd.h"
 #include "platform/pastas.h"
 #include "support/ambiente.h"
+#include "support/golden.h"
 #include "support/bancoteste.h"
 #include "support/discocheio.h"
 #include "support/principalgravada.h"
@@ -24,19 +25,6 @@
 using namespace finvora;
 
 namespace {
-
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravarArquivo(const QString &caminho, const QByteArray &dados)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
 
 /// The account names of a data file, opened on its own with the program's key.
 QStringList bancosDe(const QString &caminho)
@@ -155,7 +143,7 @@ TEST_F(Backup, CopiaAbreComAChaveESubstituiArquivoExistente)
     outra.reset();
 
     const QString destino = amb.arquivo(QStringLiteral("copia antiga.fnvdb"));
-    gravarArquivo(destino, QByteArray("um arquivo antigo qualquer"));
+    teste::gravarArquivo(destino, QByteArray("um arquivo antigo qualquer"));
     amb.interacao.responderArquivo(destino);
     RealizarBackup(amb.ctx);
 
@@ -218,11 +206,11 @@ TEST_F(Backup, EmRedeCopiaOArquivoDaRede)
     opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
     opcoes::RedeLocal.gravar(amb.config, rede);
     inserirBanco(QStringLiteral("Banco da rede"));
-    const QByteArray localAntes = conteudo(banco());
+    const QByteArray localAntes = teste::lerArquivo(banco());
 
     const QString destino = fazerBackup(QStringLiteral("rede.fnvdb"));
     EXPECT_EQ(bancosDe(destino), QStringList(QStringLiteral("Banco da rede")));
-    EXPECT_EQ(conteudo(banco()), localAntes);
+    EXPECT_EQ(teste::lerArquivo(banco()), localAntes);
     EXPECT_EQ(amb.ctx.estado->conexao->caminho(), rede);
 }
 
@@ -256,7 +244,7 @@ TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
     const QString bom = fazerBackup(QStringLiteral("bom.fnvdb"));
 
     const QString texto = amb.arquivo(QStringLiteral("texto.fnvdb"));
-    gravarArquivo(texto, QByteArray("isto não é um banco de dados\r\n").repeated(200));
+    teste::gravarArquivo(texto, QByteArray("isto não é um banco de dados\r\n").repeated(200));
 
     const QString outraChave = amb.arquivo(QStringLiteral("outra chave.fnvdb"));
     {
@@ -265,8 +253,8 @@ TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
         c->executarScript(esquemaSql());
     }
     const QString truncado = amb.arquivo(QStringLiteral("truncado.fnvdb"));
-    const QByteArray inteiro = conteudo(bom);
-    gravarArquivo(truncado, inteiro.left(inteiro.size() / 2));
+    const QByteArray inteiro = teste::lerArquivo(bom);
+    teste::gravarArquivo(truncado, inteiro.left(inteiro.size() / 2));
 
     const QString semTabelas = amb.arquivo(QStringLiteral("sem tabelas.fnvdb"));
     {
@@ -277,7 +265,7 @@ TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
 
     // Data that differ from the backup, so a wrong replacement would show.
     inserirBanco(QStringLiteral("Depois do backup"));
-    const QByteArray antes = conteudo(banco());
+    const QByteArray antes = teste::lerArquivo(banco());
 
     for (const QString &arquivo : {texto, outraChave, truncado, semTabelas, amb.arquivo(QStringLiteral("sumiu.fnvdb"))}) {
         SCOPED_TRACE(arquivo.toStdString());
@@ -290,7 +278,7 @@ TEST_F(Backup, RestauracaoRecusaArquivoQueNaoServe)
         EXPECT_TRUE(m.texto.startsWith(QStringLiteral("O arquivo escolhido não pode ser restaurado.")));
         EXPECT_TRUE(m.texto.endsWith(QStringLiteral("O banco de dados atual não foi alterado.")));
         EXPECT_FALSE(temIngles(m.texto)) << m.texto.toStdString();
-        EXPECT_EQ(conteudo(banco()), antes);
+        EXPECT_EQ(teste::lerArquivo(banco()), antes);
         EXPECT_TRUE(amb.ctx.estado->conexao->aberta());
         EXPECT_TRUE(principal.chamadas.isEmpty());
     }
@@ -310,7 +298,7 @@ TEST_F(Backup, RestauracaoBoaSubstituiRecarregaAsListasENaoDeixaDiario)
     const auto conexaoCompartilhada = amb.ctx.estado->conexao;
     Recordset deOutraJanela;
     deOutraJanela.Open(QStringLiteral("banco"), Conexao::abrirArquivo(banco(), ChaveBanco::doPrograma()));
-    gravarArquivo(banco() + QStringLiteral("-journal"), QByteArray(4096, '\x01'));
+    teste::gravarArquivo(banco() + QStringLiteral("-journal"), QByteArray(4096, '\x01'));
 
     amb.interacao.responderArquivo(copia);
     RestaurarBackup(amb.ctx);
@@ -330,7 +318,7 @@ TEST_F(Backup, RestauracaoBoaSubstituiRecarregaAsListasENaoDeixaDiario)
     ASSERT_TRUE(amb.ctx.estado->conexao->aberta());
     EXPECT_EQ(amb.ctx.estado->conexao->escalar(QStringLiteral("SELECT count(*) FROM banco")).toInt(), 1);
     EXPECT_EQ(bancosDe(banco()), QStringList(QStringLiteral("Caixa")));
-    EXPECT_EQ(conteudo(banco()), conteudo(copia));
+    EXPECT_EQ(teste::lerArquivo(banco()), teste::lerArquivo(copia));
 }
 
 TEST_F(Backup, RestauracaoEmRedeSubstituiOArquivoDaRede)
@@ -342,13 +330,13 @@ TEST_F(Backup, RestauracaoEmRedeSubstituiOArquivoDaRede)
     opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
     opcoes::RedeLocal.gravar(amb.config, rede);
     ConectarBD(amb.ctx);
-    const QByteArray localAntes = conteudo(banco());
+    const QByteArray localAntes = teste::lerArquivo(banco());
 
     amb.interacao.responderArquivo(copia);
     RestaurarBackup(amb.ctx);
     EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup restaurado com sucesso!"));
     EXPECT_EQ(bancosDe(rede), QStringList(QStringLiteral("Caixa")));
-    EXPECT_EQ(conteudo(banco()), localAntes);
+    EXPECT_EQ(teste::lerArquivo(banco()), localAntes);
     EXPECT_EQ(amb.ctx.estado->conexao->caminho(), rede);
 }
 
@@ -385,7 +373,7 @@ TEST_F(Backup, CopiasERestauracoesEntreTamanhosDePagina)
 
     opcoes::EmRede.gravar(amb.config, QStringLiteral("0"));
     opcoes::RedeLocal.gravar(amb.config, QStringLiteral("SemRede"));
-    const QByteArray bytesCopia = conteudo(copiaAntiga);
+    const QByteArray bytesCopia = teste::lerArquivo(copiaAntiga);
     amb.interacao.responderArquivo(copiaAntiga);
     RestaurarBackup(amb.ctx);
     EXPECT_EQ(unicaMensagem().texto, QStringLiteral("Backup restaurado com sucesso!"));
@@ -395,7 +383,7 @@ TEST_F(Backup, CopiasERestauracoesEntreTamanhosDePagina)
     EXPECT_EQ(amb.ctx.estado->conexao->escalar(QStringLiteral("SELECT count(*) FROM pagar")).toInt(), 20);
     EXPECT_EQ(bancosDe(banco()), QStringList(QStringLiteral("Banco antigo")));
     EXPECT_TRUE(verificarBancoDados(banco()));
-    EXPECT_EQ(conteudo(copiaAntiga), bytesCopia);
+    EXPECT_EQ(teste::lerArquivo(copiaAntiga), bytesCopia);
     EXPECT_EQ(Conexao::abrirArquivo(copiaAntiga, ChaveBanco::doPrograma())->tamanhoPagina(), PaginaAntiga);
 }
 
@@ -611,7 +599,7 @@ TEST(SobrasDeRestauracao, InicioRemoveSoAsCopiasAbandonadas)
     const QString doUsuario = amb.arquivo(QStringLiteral("dados.fnvdb.meu.tmp"));
     const QString outroNome = amb.arquivo(QStringLiteral("outro.fnvdb.Xy34Zw.tmp"));
     for (const QString &f : {recente, doUsuario, outroNome})
-        gravarArquivo(f, QByteArray("x"));
+        teste::gravarArquivo(f, QByteArray("x"));
     // The next start, some time later: everything but the fresh copy has aged.
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
     for (const QString &f : {abandonada, doUsuario, outroNome}) {

@@ -16,23 +16,11 @@
 #include "platform/listaview.h"
 #include "platform/pastas.h"
 #include "support/ambiente.h"
+#include "support/golden.h"
 
 using namespace finvora;
 
 namespace {
-
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravarArquivo(const QString &caminho, const QByteArray &dados)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
 
 class DestinoProtegido : public ::testing::Test
 {
@@ -43,8 +31,8 @@ protected:
         ASSERT_TRUE(amb.ctx.estado->conexao && amb.ctx.estado->conexao->aberta());
         // The settings file and a column layout exist, as after any run.
         opcoes::Nome.gravar(amb.config, QStringLiteral("Padaria"));
-        gravarArquivo(Pastas::arquivo(QStringLiteral("pagar.ini")), "[TAMANHO]\r\nColuna1=10\r\n");
-        gravarArquivo(Pastas::arquivo(QStringLiteral("finvora.conf")), conteudo(Pastas::recurso(QStringLiteral("finvora.conf"))));
+        teste::gravarArquivo(Pastas::arquivo(QStringLiteral("pagar.ini")), "[TAMANHO]\r\nColuna1=10\r\n");
+        teste::gravarArquivo(Pastas::arquivo(QStringLiteral("finvora.conf")), teste::lerArquivo(Pastas::recurso(QStringLiteral("finvora.conf"))));
         QDir().mkpath(amb.arquivo(QStringLiteral("sub")));
         ASSERT_TRUE(QFile::link(banco(), amb.arquivo(QStringLiteral("atalho.fnvdb"))));
         ASSERT_EQ(::link(QFile::encodeName(banco()).constData(),
@@ -84,7 +72,7 @@ protected:
     {
         QMap<QString, QByteArray> r;
         for (const QString &p : protegidos())
-            r[QFileInfo(p).absoluteFilePath()] = QFileInfo::exists(p) ? conteudo(p) : QByteArray("<ausente>");
+            r[QFileInfo(p).absoluteFilePath()] = QFileInfo::exists(p) ? teste::lerArquivo(p) : QByteArray("<ausente>");
         return r;
     }
 
@@ -123,7 +111,7 @@ TEST_F(DestinoProtegido, SalvarEmTxtSobreOBancoPelaJanelaDeRelatorio)
                           QStringLiteral("20/12/2026"), QStringLiteral("R$ 1.500,00"), QStringLiteral("Pendente"),
                           QStringLiteral("Caixa"), {}});
     janela->ajusteinicial();
-    const QByteArray antes = conteudo(banco());
+    const QByteArray antes = teste::lerArquivo(banco());
     for (const char *botao : {"cmdtxt", "cmdhtml"}) {
         SCOPED_TRACE(botao);
         amb.interacao.limpar();
@@ -131,7 +119,7 @@ TEST_F(DestinoProtegido, SalvarEmTxtSobreOBancoPelaJanelaDeRelatorio)
         teste::achar<QPushButton>(*janela, botao)->click();
         recusado(2);  // the save dialog, then the refusal
     }
-    EXPECT_EQ(conteudo(banco()), antes);
+    EXPECT_EQ(teste::lerArquivo(banco()), antes);
     EXPECT_TRUE(amb.shell.abertos.isEmpty());
 }
 
@@ -143,7 +131,7 @@ TEST_F(DestinoProtegido, EmRedeOArquivoDaRedeTambem)
     opcoes::EmRede.gravar(amb.config, QStringLiteral("1"));
     opcoes::RedeLocal.gravar(amb.config, rede);
     ConectarBD(amb.ctx);
-    const QByteArray antes = conteudo(rede);
+    const QByteArray antes = teste::lerArquivo(rede);
     auto escrever = [](EscritorTexto &saida, const QString &) { saida.linha(QStringLiteral("x")); };
     for (const QString &alvo : QStringList{rede, rede + QStringLiteral("-journal"), banco()}) {
         SCOPED_TRACE(alvo.toStdString());
@@ -151,7 +139,7 @@ TEST_F(DestinoProtegido, EmRedeOArquivoDaRedeTambem)
         EXPECT_FALSE(GravarExportacao(amb.ctx, nullptr, alvo, escrever));
         recusado();
     }
-    EXPECT_EQ(conteudo(rede), antes);
+    EXPECT_EQ(teste::lerArquivo(rede), antes);
     EXPECT_FALSE(QFileInfo::exists(rede + QStringLiteral("-journal")));
 }
 
@@ -175,7 +163,7 @@ TEST_F(DestinoProtegido, BackupNaoSubstituiOProprioBanco)
 
 TEST_F(DestinoProtegido, ImpressaoEmPdfNaoSubstituiOBanco)
 {
-    const QByteArray antes = conteudo(banco());
+    const QByteArray antes = teste::lerArquivo(banco());
     for (const bool visualizar : {false, true}) {
         SCOPED_TRACE(visualizar ? "com visualização" : "direto");
         amb.interacao.limpar();
@@ -193,6 +181,6 @@ TEST_F(DestinoProtegido, ImpressaoEmPdfNaoSubstituiOBanco)
         EXPECT_EQ(m.titulo, QStringLiteral("Erro"));
         EXPECT_TRUE(m.texto.contains(QStringLiteral("não pode ser substituído"))) << m.texto.toStdString();
     }
-    EXPECT_EQ(conteudo(banco()), antes);
+    EXPECT_EQ(teste::lerArquivo(banco()), antes);
     EXPECT_TRUE(verificarBancoDados(banco()));
 }

@@ -11,23 +11,11 @@
 #include "platform/gravacaosegura.h"
 #include "platform/ini.h"
 #include "support/discocheio.h"
+#include "support/golden.h"
 
 using namespace finvora;
 
 namespace {
-
-QByteArray ler(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 /// A few hundred bytes: small enough to stay in a buffer until the final flush.
 bool exportarPequeno(const QString &caminho, QString *erro)
@@ -104,7 +92,7 @@ TEST(GravacaoSegura, FalhaNaDescargaFinalNaoContaComoGravada)
             QTemporaryDir dir;
             const QString existente = dir.filePath(QStringLiteral("existente.ini"));
             const QByteArray anterior = "[TAMANHO]\r\nColuna1=10\r\n";
-            gravar(existente, anterior);
+            teste::gravarArquivo(existente, anterior);
             const QString novo = dir.filePath(QStringLiteral("novo.txt"));
             for (const QString &alvo : {existente, novo}) {
                 QString erro;
@@ -123,7 +111,7 @@ TEST(GravacaoSegura, FalhaNaDescargaFinalNaoContaComoGravada)
                         << erro.toStdString();
                 }
             }
-            EXPECT_EQ(ler(existente), anterior);
+            EXPECT_EQ(teste::lerArquivo(existente), anterior);
             EXPECT_FALSE(QFileInfo::exists(novo));
             soSobram(dir.path(), {QStringLiteral("existente.ini")});
         }
@@ -134,11 +122,11 @@ TEST(GravacaoSegura, GravaTudoComAsPermissoesDoAnterior)
 {
     QTemporaryDir dir;
     const QString alvo = dir.filePath(QStringLiteral("a.txt"));
-    gravar(alvo, "antigo");
+    teste::gravarArquivo(alvo, "antigo");
     ASSERT_TRUE(QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QString erro;
     ASSERT_TRUE(GravacaoSegura::gravarArquivo(alvo, "novo conteúdo", &erro)) << erro.toStdString();
-    EXPECT_EQ(ler(alvo), QByteArray("novo conteúdo"));
+    EXPECT_EQ(teste::lerArquivo(alvo), QByteArray("novo conteúdo"));
     EXPECT_EQ(QFile::permissions(alvo) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     // Through a link, the file it names is replaced and the link stays.
@@ -146,7 +134,7 @@ TEST(GravacaoSegura, GravaTudoComAsPermissoesDoAnterior)
     ASSERT_TRUE(QFile::link(alvo, link));
     ASSERT_TRUE(GravacaoSegura::gravarArquivo(link, "pelo link", &erro)) << erro.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ler(alvo), QByteArray("pelo link"));
+    EXPECT_EQ(teste::lerArquivo(alvo), QByteArray("pelo link"));
     soSobram(dir.path(), {QStringLiteral("a.txt"), QStringLiteral("link.txt")});
 }
 
@@ -158,7 +146,7 @@ TEST(GravacaoSegura, DiscoPequenoCheio)
         GTEST_SKIP() << "montar um tmpfs não é permitido aqui";
     const QString existente = disco.arquivo(QStringLiteral("pagar.ini"));
     const QByteArray anterior = "[TAMANHO]\r\nColuna1=10\r\n";
-    gravar(existente, anterior);
+    teste::gravarArquivo(existente, anterior);
     // Fill the disk up to a few bytes.
     {
         QFile enchimento(disco.arquivo(QStringLiteral("enchimento")));
@@ -172,7 +160,7 @@ TEST(GravacaoSegura, DiscoPequenoCheio)
             QString erro;
             EXPECT_FALSE(escrita.escrever(alvo, &erro)) << alvo.toStdString();
         }
-        EXPECT_EQ(ler(existente), anterior);
+        EXPECT_EQ(teste::lerArquivo(existente), anterior);
         soSobram(disco.pasta(), {QStringLiteral("pagar.ini"), QStringLiteral("enchimento")});
     }
 }

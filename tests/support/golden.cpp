@@ -15,6 +15,13 @@ QByteArray lerArquivo(const QString &caminho)
     return f.readAll();
 }
 
+void gravarArquivo(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size()) << caminho.toStdString();
+}
+
 void compararGolden(const QByteArray &obtido, const QString &nome, const char *fonteDoTeste)
 {
     QFileInfo fonte(QString::fromLocal8Bit(fonteDoTeste));

@@ -11,5 +11,7 @@ void compararGolden(const QByteArray &obtido, const QString &nome, const char *f
 
 /// The whole contents of a file (empty when it cannot be read).
 QByteArray lerArquivo(const QString &caminho);
+/// Writes `bytes` as the whole contents of a file; a test fails when it cannot.
+void gravarArquivo(const QString &caminho, const QByteArray &bytes);
 
 } // namespace finvora::teste
