@@ -29,12 +29,14 @@
 #include "centres/comandoscentro.h"
 #include "comparisons/frmcomparacao.h"
 #include "entries/comandoslancamento.h"
+#include "entries/frmmultiplos.h"
 #include "foundation/camposregistro.h"
 #include "foundation/frmcarregando.h"
 #include "foundation/frmlogin.h"
 #include "foundation/opcoes.h"
 #include "gerador.h"
 #include "mail/comandosemail.h"
+#include "mainwindow/frmmenuspop.h"
 #include "mainwindow/frmprincipal.h"
 #include "movement/comandosmovimento.h"
 #include "parties/comandospartes.h"
@@ -94,6 +96,9 @@ struct Comando
     bool email = false;  // the work sends a mail
     const char *antes = nullptr;  // a button of the opened window that opens the working one
     int cedencia = 2;  // the yield the user acts at; a printout that yields once by design: 1
+    // How the user starts the work when it is neither a button nor the item: a tab chosen.
+    std::function<void(Mundo &, QWidget &)> comecar = {};
+    bool naBarra = true;  // false for an item of the lists' pop-up menus: not chosen again by mouse
 };
 
 void PrintTo(const Comando &c, std::ostream *os) { *os << c.nome; }
@@ -172,7 +177,14 @@ struct Mundo
 
     QAction *acao(const char *nome) const
     {
-        return principal->findChild<QAction *>(QString::fromLatin1(nome));
+        if (auto *a = principal->findChild<QAction *>(QString::fromLatin1(nome)))
+            return a;
+        // The lists' pop-up menus.
+        for (ListaPrincipal l : {ListaPrincipal::Pagar, ListaPrincipal::Receber, ListaPrincipal::CaixaBanco})
+            if (QMenu *menu = ctx.janela<frmmenuspop>()->menu(l))
+                if (auto *a = menu->findChild<QAction *>(QString::fromLatin1(nome)))
+                    return a;
+        return nullptr;
     }
     /// The window the last command opened: the newest loaded one but the main and progress windows.
     QWidget *janelaAberta() const
@@ -279,9 +291,9 @@ void clicarEm(QWidget *w, const QPoint &centro)
 class EscolhaNoMenu
 {
 public:
-    EscolhaNoMenu(Mundo &m, QAction *acao) : m_mundo(m), m_caminho(caminhoNoMenu(m, acao))
+    EscolhaNoMenu(Mundo &m, QAction *acao, bool naBarra = true) : m_mundo(m), m_caminho(caminhoNoMenu(m, acao))
     {
-        EXPECT_FALSE(m_caminho.isEmpty());
+        EXPECT_EQ(m_caminho.isEmpty(), !naBarra);
     }
     void passo()
     {
@@ -376,7 +388,9 @@ protected:
     // Starts the work as the user does: the window's button, or the menu item again.
     static void iniciar(Mundo &m, const Comando &c, QWidget *j)
     {
-        if (c.botao) {
+        if (c.comecar) {
+            c.comecar(m, *j);
+        } else if (c.botao) {
             if (QPushButton *b = botao(j, c.botao))
                 QTest::mouseClick(b, Qt::LeftButton);
         } else {
@@ -425,7 +439,7 @@ TEST_P(Interrompido, NadaQuebraNemSeMistura)
     const QString classe = QString::fromLatin1(j->metaObject()->className());
     int cedencias = 0;
     bool interrompido = false;
-    EscolhaNoMenu escolha(m, m.acao(c.menu));
+    EscolhaNoMenu escolha(m, m.acao(c.menu), c.naBarra);
     Pausa::definirGancho([&] {
         ++cedencias;
         if (interrupcao == Interrupcao::MenuDeNovo && cedencias > c.cedencia)
@@ -505,6 +519,12 @@ void escolherPrimeiro(QWidget &j, const char *combo)
         c->setCurrentIndex(c->count() > 1 ? 1 : 0);
 }
 
+void abaDe(QWidget &j, int aba)
+{
+    if (auto *abas = j.findChild<QTabWidget *>())
+        abas->setCurrentIndex(aba);
+}
+
 const Comando comandos[] = {
     {"RelatorioContasPagar", "mnuretpagar", "cmdnatelap", "cmdcancelarp"},
     {"RelatorioContasReceber", "mnuretreceber", "cmdnatelar", "cmdcancelarr"},
@@ -545,6 +565,19 @@ const Comando comandos[] = {
     {"EstatisticasPagar", "mnuestpagar", nullptr, nullptr},
     {"EstatisticasClientes", "mnuestcli", nullptr, nullptr},
     {"EstatisticasCentroDeCusto", "mnuestplanopagar", nullptr, nullptr},
+    {"SaldosDosBancosNoPeriodo", "mnuestbanco", "cmdvisualizar", nullptr, [](Mundo &, QWidget &j) { preencherDatas(j); }, false, nullptr, 2, {}, false},
+    {"ResumoDosCentrosDeCusto", "mnucentrocusto", nullptr, nullptr, {}, false, nullptr, 2,
+     [](Mundo &, QWidget &j) { abaDe(j, 1); }},
+    {"ResumoDosCentrosDeLucro", "mnucentrolucro", nullptr, nullptr, {}, false, nullptr, 2,
+     [](Mundo &, QWidget &j) { abaDe(j, 1); }},
+    {"RelacaoLucrosDespesasGeral", "mnulucrosdesp", "cmdvergeral", nullptr, [](Mundo &, QWidget &j) { abaDe(j, 0); }},
+    {"RelacaoLucrosDespesasDia", "mnulucrosdesp", "cmdverdiario", nullptr, [](Mundo &, QWidget &j) { abaDe(j, 1); }},
+    {"RelacaoLucrosDespesasMes", "mnulucrosdesp", "cmdvermensal", nullptr,
+     [](Mundo &, QWidget &j) {
+         abaDe(j, 2);
+         if (auto *ano = j.findChild<QComboBox *>(QStringLiteral("cboano3")))
+             ano->setCurrentIndex(ano->findText(QStringLiteral("2025")));
+     }},
 };
 
 // Every command with every interruption its window allows.
@@ -553,7 +586,8 @@ std::vector<std::tuple<Comando, Interrupcao>> casos()
     std::vector<std::tuple<Comando, Interrupcao>> r;
     for (const Comando &c : comandos)
         for (Interrupcao i : {Interrupcao::Fechar, Interrupcao::BotaoDeNovo, Interrupcao::MenuDeNovo, Interrupcao::Sair})
-            if ((i != Interrupcao::BotaoDeNovo || c.botao) && (i != Interrupcao::Sair || c.sair))
+            if ((i != Interrupcao::BotaoDeNovo || (c.botao && !c.comecar)) && (i != Interrupcao::Sair || c.sair)
+                && (i != Interrupcao::MenuDeNovo || c.naBarra))
                 r.emplace_back(c, i);
     return r;
 }
@@ -561,6 +595,116 @@ std::vector<std::tuple<Comando, Interrupcao>> casos()
 INSTANTIATE_TEST_SUITE_P(Comandos, Interrompido, ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<std::tuple<Comando, Interrupcao>> &i) {
                              return std::string(std::get<0>(i.param).nome) + "_" + nomeDe(std::get<1>(i.param));
+                         });
+
+// The instalment writer, interrupted while it writes a series: closed by the system, or its
+// insert button pressed again. The series is written once, whole: the tables hold exactly the rows
+// one run writes, and the user sees what that run shows.
+class ParcelasInterrompidas : public ::testing::TestWithParam<std::tuple<Lado, Interrupcao>>
+{
+protected:
+    void SetUp() override { Progresso::cederSempre(true); }
+    void TearDown() override
+    {
+        Progresso::cederSempre(false);
+        Pausa::definirGancho({});
+    }
+
+    // Opens the writer for the side and fills a series of twelve monthly instalments.
+    static QPointer<frmmultiplos> abrir(Mundo &m, Lado lado)
+    {
+        m.ctx.servicos.executar(lado == Lado::Pagar ? QStringLiteral("multiplospagar")
+                                                    : QStringLiteral("multiplosreceber"));
+        Mundo::assentar();
+        QPointer<frmmultiplos> d = m.ctx.achar<frmmultiplos>();
+        EXPECT_FALSE(d.isNull());
+        if (d) {
+            d->txtdescricao->setEditText(QStringLiteral("Aluguel"));
+            d->cbotipo->setEditText(QStringLiteral("Zélia Lima"));
+            d->txtvalor->setText(QStringLiteral("1.000,00"));
+            d->txtnparcelas->setText(QStringLiteral("12"));
+        }
+        return d;
+    }
+    // Every row of both tables, field by field.
+    static QStringList linhas(Mundo &m)
+    {
+        QStringList r;
+        for (const char *tabela : {"pagar", "receber"}) {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT * FROM ") + QLatin1StringView(tabela) + QStringLiteral(" ORDER BY \"código\""),
+                    m.ctx.estado->conexao);
+            for (; !rs.eof(); rs.MoveNext()) {
+                QStringList campos{QString::fromLatin1(tabela)};
+                for (int i = 0; i < rs.campos().size(); ++i)
+                    campos << rs.campoNa(i).toString();
+                r << campos.join(u'|');
+            }
+        }
+        return r;
+    }
+};
+
+TEST_P(ParcelasInterrompidas, GravaASerieUmaVez)
+{
+    const auto &[lado, interrupcao] = GetParam();
+    ASSERT_FALSE(livro().isEmpty());
+
+    std::map<QString, QStringList> esperado;
+    QStringList linhasEsperadas;
+    qsizetype antes = 0;
+    {
+        Mundo m(false);
+        antes = linhas(m).size();
+        QPointer<frmmultiplos> d = abrir(m, lado);
+        ASSERT_FALSE(d.isNull());
+        QTest::mouseClick(d->cmdinserir, Qt::LeftButton);
+        Mundo::assentar();
+        ASSERT_TRUE(d.isNull() || !d->isVisible()) << "the writer stays after a whole run";
+        esperado = retrato(m);
+        linhasEsperadas = linhas(m);
+    }
+    ASSERT_EQ(linhasEsperadas.size(), antes + 12);
+
+    Mundo m(false);
+    QPointer<frmmultiplos> d = abrir(m, lado);
+    ASSERT_FALSE(d.isNull());
+    int cedencias = 0;
+    bool interrompido = false;
+    Pausa::definirGancho([&] {
+        if (++cedencias != 2 || interrompido || !d)
+            return;
+        interrompido = true;
+        if (interrupcao == Interrupcao::Fechar)
+            fecharPeloSistema(d);
+        else
+            clicarPeloSistema(d->cmdinserir);
+    });
+    QTest::mouseClick(d->cmdinserir, Qt::LeftButton);
+    Pausa::definirGancho({});
+    EXPECT_GE(cedencias, 2);
+    EXPECT_TRUE(interrompido);
+    Mundo::assentar();
+
+    EXPECT_EQ(linhas(m), linhasEsperadas) << "the series is not stored exactly once";
+    EXPECT_TRUE(d.isNull() || !d->isVisible()) << "the writer is still shown after its run";
+    EXPECT_EQ(retrato(m), esperado);
+    EXPECT_EQ(m.ctx.achar<frmcarregando>(), nullptr) << "the progress window stays after the work";
+
+    // The program is still usable: the writer opens again and writes a new series.
+    d = abrir(m, lado);
+    ASSERT_FALSE(d.isNull());
+    QTest::mouseClick(d->cmdinserir, Qt::LeftButton);
+    Mundo::assentar();
+    EXPECT_EQ(linhas(m).size(), antes + 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lados, ParcelasInterrompidas,
+                         ::testing::Combine(::testing::Values(Lado::Pagar, Lado::Receber),
+                                            ::testing::Values(Interrupcao::Fechar, Interrupcao::BotaoDeNovo)),
+                         [](const ::testing::TestParamInfo<std::tuple<Lado, Interrupcao>> &i) {
+                             return std::string(std::get<0>(i.param) == Lado::Pagar ? "Pagar" : "Receber") + "_"
+                                 + nomeDe(std::get<1>(i.param));
                          });
 
 } // namespace
