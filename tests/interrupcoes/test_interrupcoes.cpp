@@ -707,5 +707,94 @@ INSTANTIATE_TEST_SUITE_P(Lados, ParcelasInterrompidas,
                                  + nomeDe(std::get<1>(i.param));
                          });
 
+// The main window's reload of its list (a view chosen on the list's pop-up menu), interrupted by
+// the end of the program: "Sair" chosen on its menu, or the window closed by the system. The
+// reload ends whole first (the list is the one an uninterrupted reload shows), then the program
+// ends once.
+class ListaInterrompida : public ::testing::TestWithParam<Interrupcao>
+{
+protected:
+    void SetUp() override { Progresso::cederSempre(true); }
+    void TearDown() override
+    {
+        Progresso::cederSempre(false);
+        Pausa::definirGancho({});
+    }
+    static QStringList lista(Mundo &m)
+    {
+        QStringList r;
+        ListaView *l = m.principal ? m.principal->lstpagar : nullptr;
+        if (!l)
+            return r;
+        for (int i = 0; i < l->numLinhas(); ++i) {
+            QStringList celulas;
+            for (int c = 0; c < l->numColunas(); ++c)
+                celulas << l->texto(i, c);
+            r << celulas.join(u'|');
+        }
+        return r;
+    }
+};
+
+TEST_P(ListaInterrompida, RecarregaInteiraEEncerraUmaVez)
+{
+    const Interrupcao interrupcao = GetParam();
+    ASSERT_FALSE(livro().isEmpty());
+    const char *visao = "popvistodospagar";
+
+    QStringList esperada;
+    {
+        Mundo m(false);
+        m.acao(visao)->trigger();
+        Mundo::assentar();
+        esperada = lista(m);
+    }
+    ASSERT_FALSE(esperada.isEmpty());
+
+    Mundo m(false);
+    int encerramentos = 0;
+    m.ctx.estado->encerrar = [&] { ++encerramentos; };
+    // A list that is not the reloaded one at first: the reload must fill it again.
+    m.acao("popvisdiapagar")->trigger();
+    Mundo::assentar();
+    ASSERT_NE(lista(m), esperada);
+    int cedencias = 0;
+    bool interrompido = false;
+    EscolhaNoMenu sair(m, m.acao("mnusair"));
+    Pausa::definirGancho([&] {
+        ++cedencias;
+        if (interrupcao == Interrupcao::Sair && cedencias > 2)
+            sair.passo();
+        if (cedencias != 2 || interrompido)
+            return;
+        interrompido = true;
+        if (interrupcao == Interrupcao::Sair)
+            sair.passo();
+        else
+            fecharPeloSistema(m.principal);
+    });
+    m.acao(visao)->trigger();
+    Pausa::definirGancho({});
+    EXPECT_GE(cedencias, 2);
+    EXPECT_TRUE(interrompido);
+    EXPECT_EQ(encerramentos, 0) << "the program ended under the reload";
+    if (interrupcao == Interrupcao::Sair) {
+        // The reload has ended whole; the held click has opened the menu, the user chooses "Sair".
+        EXPECT_EQ(lista(m), esperada);
+        Mundo::assentar();
+        EXPECT_FALSE(m.principal.isNull() || !m.principal->isVisible()) << "the main window closed before its Sair was chosen";
+        EXPECT_EQ(lista(m), esperada);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the click on the menu bar did not wait for the end of the reload";
+        sair.passo();
+    }
+    Mundo::assentar();
+    EXPECT_TRUE(m.principal.isNull() || !m.principal->isVisible()) << "the main window stays after it was closed";
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(m.ctx.achar<frmcarregando>(), nullptr) << "the progress window stays after the work";
+}
+
+INSTANTIATE_TEST_SUITE_P(Principal, ListaInterrompida, ::testing::Values(Interrupcao::Sair, Interrupcao::Fechar),
+                         [](const ::testing::TestParamInfo<Interrupcao> &i) { return std::string(nomeDe(i.param)); });
+
 } // namespace
 } // namespace finvora
