@@ -19,6 +19,7 @@
 #include "support/ambiente.h"
 #include "support/golden.h"
 #include "support/bancoteste.h"
+#include "support/filho.h"
 #include "support/discocheio.h"
 #include "support/principalgravada.h"
 
@@ -447,10 +448,7 @@ TEST(BackupDuranteGravacao, CopiaSempreInteiraEVerificada)
     fecharConexoes(amb.ctx);
 
     QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(VarEscritor), banco);
-    filho.setProcessEnvironment(env);
-    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BackupDuranteGravacao.FilhoQueGrava")});
+    teste::iniciarFilho(filho, "BackupDuranteGravacao.FilhoQueGrava", {{VarEscritor, banco}});
     ASSERT_TRUE(filho.waitForStarted(10000));
     // Until the writer has committed a few rewrites (gtest's own lines come first).
     QByteArray saida;
@@ -579,10 +577,7 @@ TEST(SobrasDeRestauracao, InicioRemoveSoAsCopiasAbandonadas)
     QStringList sobra;
     for (int tentativa = 0; tentativa < 20 && sobra.isEmpty(); ++tentativa) {
         QProcess filho;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(VarRestaurador), amb.pasta());
-        filho.setProcessEnvironment(env);
-        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SobrasDeRestauracao.FilhoQueRestaura")});
+        teste::iniciarFilho(filho, "SobrasDeRestauracao.FilhoQueRestaura", {{VarRestaurador, amb.pasta()}});
         ASSERT_TRUE(filho.waitForStarted(10000));
         while (filho.state() == QProcess::Running
                && QDir(amb.pasta()).entryList({QStringLiteral("dados.fnvdb.*.tmp")}, QDir::Files).isEmpty())

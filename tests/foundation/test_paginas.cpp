@@ -19,6 +19,7 @@
 #include <sqlcipher/sqlite3.h>
 #include "support/ambiente.h"
 #include "support/bancoteste.h"
+#include "support/filho.h"
 
 using namespace finvora;
 
@@ -83,11 +84,7 @@ struct Filho
 {
     Filho(const char *teste, const QString &arquivo, const QString &passo = {})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(VarArquivo), arquivo);
-        env.insert(QString::fromLatin1(VarPasso), passo);
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(teste)});
+        teste::iniciarFilho(p, teste, {{VarArquivo, arquivo}, {VarPasso, passo}});
         p.waitForStarted(10000);
     }
     ~Filho()

@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "platform/pastas.h"
 #include "support/bancoteste.h"
+#include "support/filho.h"
 
 using namespace finvora;
 
@@ -322,11 +323,8 @@ TEST(Durabilidade, SigkillNaoPerdeNemCorrompe)
     ASSERT_TRUE(criarBancoDados(caminho));
 
     QProcess filho;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(VarFilho), caminho);
-    filho.setProcessEnvironment(env);
     filho.setProcessChannelMode(QProcess::SeparateChannels);
-    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Durabilidade.FilhoQueGrava")});
+    teste::iniciarFilho(filho, "Durabilidade.FilhoQueGrava", {{VarFilho, caminho}});
     ASSERT_TRUE(filho.waitForStarted(10000));
 
     QByteArray saida;
